@@ -33,8 +33,8 @@ const Decimal kHundred{100, 0};
 
 // The records of L from `from` in the order of key `key`, handed to `each`
 // while it answers true. A missing file or nothing at or after `from` is an
-// empty scan; any other failure of the open, the start or a read throws
-// ReadFailed.
+// empty scan; a failure of the open, the start or a read ends the operation
+// where the data layer meets it.
 template <class L, class Each>
 void scanFigures(const platform::data::DataContext& data, std::string_view from, std::size_t key, Each&& each) {
     common::OpenFile file(data, L::file);
@@ -44,11 +44,9 @@ void scanFigures(const platform::data::DataContext& data, std::string_view from,
     area.setKey(key, from);
     const FileOutcome started = file->start(static_cast<int>(key));
     if (started.status == Status::NotFound || started.status == Status::AtEnd) return;
-    common::stopIfFailed(file.file(), started);
     for (;;) {
         const FileOutcome read = file->readNext();
         if (read.status == Status::AtEnd) return;
-        common::stopIfFailed(file.file(), read);
         if (!each(ConstRecordRef<L>(file->record()))) return;
     }
 }

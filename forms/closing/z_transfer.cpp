@@ -13,7 +13,8 @@
 #include "forms/common/commit_outcome.h"
 #include "forms/common/counters.h"
 #include "forms/common/done_before_failure.h"
-#include "forms/common/file_problem.h"
+#include "forms/common/record_access.h"
+#include "platform/data/failure.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
 #include "platform/operation/operation.h"
@@ -67,12 +68,11 @@ PendingLook pendingClosing(const platform::data::DataContext& data, std::string_
     using records::Cierres;
     PendingLook look;
     IndexedFile cierres(data, Cierres::file);
+    // A failed open or read of CIERRES ends the operation where the data
+    // layer meets it; none of it comes back here.
     const FileOutcome opened = cierres.open(OpenMode::ReadOnly);
     if (opened.status == Status::NotPresent) return look;
-    if (!opened.ok()) {
-        look.failure = common::readProblemMessage(Cierres::file, opened);
-        return look;
-    }
+    if (!opened.ok()) ztransfer::stopAt(Cierres::file, opened);
     if (!ztransfer::scanFrom(cierres, std::string(desk) + std::string(16, '0'), [&](std::string_view closing) {
             if (closing.substr(1, 2) != desk) return false;
             if (closing[0] != Cierres::purgePending) return true;
@@ -83,12 +83,21 @@ PendingLook pendingClosing(const platform::data::DataContext& data, std::string_
                                           .lastDocument = std::string(r.text(Cierres::lastDocument))};
             return false;
         }))
-        look.failure = common::readProblemMessage(cierres);
-    if (!look.failure.empty()) look.closing.reset();
+        ztransfer::stopAt(Cierres::file, cierres.last());
     return look;
 }
 
 namespace ztransfer {
+
+void stopAt(std::string_view file, const FileOutcome& outcome) {
+    platform::data::stopAtFailure();
+    common::stopWith(platform::data::failureOf(platform::data::FailureKind::Read, file, outcome.status));
+}
+
+void stopAt(const IndexedFile& file) {
+    platform::data::stopAtFailure();
+    common::stopWith(file.failure(platform::data::FailureKind::Read));
+}
 
 bool ChunkedScope::ready() {
     if (scope_) return true;
@@ -189,11 +198,7 @@ bool Run::fail(std::string message) {
     return false;
 }
 
-bool Run::failedRead(const IndexedFile& file) { return fail(common::readProblemMessage(file)); }
-
-bool Run::failedWrite(const IndexedFile& file, std::string_view refused) {
-    return fail(common::writeRefusalMessage(file, refused));
-}
+bool Run::refused(std::string_view words) { return fail(std::string(words)); }
 
 // A file the Z writes, open for update. The history files are made when
 // missing; a missing working file counts as empty (no connection).
@@ -203,7 +208,7 @@ bool Run::open(File& slot, std::string_view name, bool creating) {
     if (out.ok()) return true;
     slot.reset();
     if (!creating && out.status == Status::NotPresent) return true;
-    return fail(common::readProblemMessage(name, out));
+    stopAt(name, out);
 }
 
 bool Run::openFiles() {
@@ -248,7 +253,7 @@ bool Run::purge() {
            settle();
 }
 
-bool Run::committed(platform::data::UnitOfWork& unit, std::string_view file) {
+bool Run::committed(platform::data::UnitOfWork& unit, std::string_view /*file*/) {
     const FileOutcome done = unit.commit();
     if (done.ok()) return true;
     const std::string what = "cierre Z de la caja " + in_.desk + " numero " + in_.closingNumber + ", fase " +
@@ -260,8 +265,10 @@ bool Run::committed(platform::data::UnitOfWork& unit, std::string_view file) {
         result_.unsure = true;
         return false;
     }
+    // A commit the files refused ended the operation at the commit; one that
+    // comes back refused is a doomed unit's, told by what doomed it.
     platform::log::error(what + ": nada se grabo (" + std::string(done.code()) + "): " + unit.problem());
-    return fail(common::failureMessage(file, done, common::FileAccess::Write));
+    return fail({});
 }
 
 bool Run::inUnits(std::size_t count, std::size_t batch, std::string_view file,
@@ -313,7 +320,7 @@ bool Run::writeClosingRecord() {
     r.move(Cierres::paidTotal, total);
     const FileOutcome out = writeOrRewrite(*cierres_, r.bytes());
     record();
-    return out.ok() || failedWrite(*cierres_, "Problemas al grabar cierres!");
+    return out.ok() || refused("Problemas al grabar cierres!");
 }
 
 }  // namespace ztransfer

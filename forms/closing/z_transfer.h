@@ -102,11 +102,10 @@ struct PendingClosing {
     std::string lastDocument;
 };
 
-// The answer of pendingClosing(): a closing, none, or the read that failed
-// (its message in the one shape, UTF-8; the operation is doomed by it).
+// The answer of pendingClosing(): a closing, or none. A read of CIERRES
+// that failed ends the operation there.
 struct PendingLook {
     std::optional<PendingClosing> closing;
-    std::string failure;
 };
 
 // The earliest closing of `desk` whose purge an earlier Z left unfinished.
@@ -159,8 +158,8 @@ struct ZTransferResult {
     bool declined = false;
     // Messages of records passed over on the way (UTF-8), in order: the
     // documents the run leaves because they changed since its closing took
-    // them (since an earlier run's closing, for a finishing run), an expense whose history record another station
-    // held, a receivable or an audit record held elsewhere.
+    // them (since an earlier run's closing, for a finishing run), a
+    // receivable or an audit record held elsewhere.
     std::vector<std::string> notices;
 };
 

@@ -67,7 +67,7 @@ bool Run::tellChanged(const std::vector<std::string>& ids, std::string_view clos
             placeKey(*historicoT_, id);
             const platform::data::FileOutcome copy = historicoT_->read();
             if (copy.status == platform::data::Status::NotFound) continue;
-            if (!copy.ok()) return failedRead(*historicoT_);
+            if (!copy.ok()) stopAt(*historicoT_);
             const records::ConstRecordRef<FacturasT> header(historicoT_->record());
             if (header.text(FacturasT::closingNumber) == in_.closingNumber)
                 counted = counted + paidAmount(historicoT_->record());

@@ -15,7 +15,6 @@
 
 #include "forms/closing/z_transfer_run.h"
 #include "forms/common/counters.h"
-#include "forms/common/file_problem.h"
 #include "platform/log/log.h"
 #include "platform/values/whole_number.h"
 #include "records/facturas_r.h"
@@ -83,7 +82,7 @@ bool Run::gatherMoved() {
             if (header[0] != ' ') moved_.push_back({std::string(header), {}});
             return true;
         }))
-        return fail(common::readProblemMessage(FacturasT::file, facturasT_->last()));
+        stopAt(*facturasT_);
     if (moved_.empty() || !facturasR_) return true;
     std::map<std::string_view, MovedDocument*> byId;
     for (auto& document : moved_) byId.emplace(document.id(), &document);
@@ -92,7 +91,7 @@ bool Run::gatherMoved() {
             if (const auto found = byId.find(idOf(line)); found != byId.end()) found->second->lines.emplace_back(line);
             return true;
         }))
-        return fail(common::readProblemMessage(records::FacturasR::file, facturasR_->last()));
+        stopAt(*facturasR_);
     return true;
 }
 
@@ -170,13 +169,13 @@ bool Run::unchangedSinceTaken(std::vector<const MovedDocument*>& unchanged) {
             now[std::string(idOf(header))].header = header;
             return true;
         }))
-        return failedRead(*facturasT_);
+        stopAt(*facturasT_);
     if (facturasR_ && !scanFrom(*facturasR_, from + "000", [&](std::string_view line) {
             if (line.substr(1, 2) != in_.desk) return false;
             now[std::string(idOf(line))].lines.emplace_back(line);
             return true;
         }))
-        return failedRead(*facturasR_);
+        stopAt(*facturasR_);
     std::vector<std::string> changed;
     for (const MovedDocument& document : moved_) {
         const auto found = now.find(std::string(document.id()));
@@ -201,8 +200,7 @@ bool Run::deleteDocument(const MovedDocument& document) {
     facturasT_->setRecord(document.header);
     const FileOutcome read = facturasT_->read(0, LockMode::With);
     if (read.status == Status::NotFound) return true;
-    if (!read.ok() && common::isFileFailure(read)) return failedRead(*facturasT_);
-    if (!read.ok()) return failedWrite(*facturasT_, "Problemas al eliminar facturas títulos!");
+    if (!read.ok()) return refused("Problemas al eliminar facturas títulos!");
     if (facturasT_->record() != document.header) {
         platform::log::warning("cierre Z: el documento " + std::string(document.id()) +
                                " cambio al borrarlo; queda para el proximo cierre");
@@ -214,10 +212,10 @@ bool Run::deleteDocument(const MovedDocument& document) {
             facturasR_->setRecord(line);
             const FileOutcome out = facturasR_->remove();
             if (!out.ok() && out.status != Status::NotFound)
-                return failedWrite(*facturasR_, "Problemas al eliminar facturas títulos!");
+                return refused("Problemas al eliminar facturas títulos!");
             record();
         }
-    if (!facturasT_->remove().ok()) return failedWrite(*facturasT_, "Problemas al eliminar facturas títulos!");
+    if (!facturasT_->remove().ok()) return refused("Problemas al eliminar facturas títulos!");
     record();
     return true;
 }

@@ -64,13 +64,13 @@ bool Run::gatherEarlier() {
                 copies.emplace(documentOf(header), header);
                 return true;
             }))
-            return failedRead(*historicoT_);
+            stopAt(*historicoT_);
         if (!scanFrom(*historicoR_, first + "000", [&](std::string_view line) {
                 if (documentOf(line) > last) return false;
                 copied[std::string(documentOf(line))].emplace_back(line);
                 return true;
             }))
-            return failedRead(*historicoR_);
+            stopAt(*historicoR_);
     }
     std::erase_if(moved_, [&](const MovedDocument& document) {
         const auto copy = copies.find(document.id());

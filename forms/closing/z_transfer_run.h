@@ -66,6 +66,13 @@ platform::values::Decimal paidAmount(std::string_view header);
 inline constexpr std::size_t kDateLength = 8;
 std::string_view documentDate(std::string_view header);
 
+// Ends the operation at an open or a read of `file` that came back failed
+// (`outcome`) without the data layer ending it: with the failure dooming
+// the operation, or else the open's or read's own, the one value.
+[[noreturn]] void stopAt(std::string_view file, const platform::data::FileOutcome& outcome);
+// The same for the open `file`'s last operation.
+[[noreturn]] void stopAt(const platform::data::IndexedFile& file);
+
 // WRITE, and REWRITE when the primary key is on file already.
 platform::data::FileOutcome writeOrRewrite(platform::data::IndexedFile& file, std::string_view bytes);
 
@@ -139,7 +146,8 @@ private:
     bool inUnits(std::size_t count, std::size_t batch, std::string_view file,
                  const std::function<bool(std::size_t)>& step);
     // A unit of the run committed; false with the failure set (or the
-    // station's notice told) when it did not.
+    // station's notice told) when it did not. `file` is the one the unit
+    // writes.
     bool committed(platform::data::UnitOfWork& unit, std::string_view file);
     // The documents of the moved set still as taken, for the delete.
     [[nodiscard]] bool unchangedSinceTaken(std::vector<const MovedDocument*>& unchanged);
@@ -151,11 +159,10 @@ private:
     // it is doomed: a failed read in the one shape, the stopped station's
     // message, or nothing more when the station told it already.
     bool fail(std::string message);
-    // fail() for a read of `file` that failed: the file and the cause.
-    bool failedRead(const platform::data::IndexedFile& file);
-    // fail() for a write of `file` that did not go: a failure of the file
-    // in the one shape, a refusal of the record in the run's own words.
-    bool failedWrite(const platform::data::IndexedFile& file, std::string_view refused);
+    // fail() for a write or a locked read that came back refused for its
+    // record (a failure of the files ended the operation at the data layer,
+    // and a doom is told as fail() says): the run's own words.
+    bool refused(std::string_view words);
     void notice(std::string message) { result_.notices.push_back(std::move(message)); }
 
     const platform::data::DataContext& data_;

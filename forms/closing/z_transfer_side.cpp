@@ -16,7 +16,6 @@
 #include <algorithm>
 
 #include "forms/closing/z_transfer_run.h"
-#include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
 #include "platform/log/log.h"
 #include "records/auditorias.h"
@@ -78,7 +77,7 @@ bool Run::gatherExpenses(std::vector<std::string>& expenses) {
             expenses.emplace_back(expense);
             return true;
         }))
-        return fail(common::readProblemMessage(Gastos::file, gastos_->last()));
+        stopAt(*gastos_);
     return true;
 }
 
@@ -107,22 +106,18 @@ bool Run::moveExpenses() {
         const std::string& expense = expenses[n];
         const FileOutcome written = writeOrRewrite(*gastosH_, expenseHistory(expense, in_.workingDate));
         record();
-        if (written.status == Status::Locked) {
-            notice("Problemas al grabar gastos históricos!");
-            return true;
-        }
-        if (!written.ok()) return failedWrite(*gastosH_, "Problemas al grabar gastos históricos!");
+        // A history record held elsewhere ends the operation at the rewrite.
+        if (!written.ok()) return refused("Problemas al grabar gastos históricos!");
         const FileOutcome read = readLocked(*gastos_, expense);
         if (read.status == Status::NotFound) return true;
-        if (!read.ok() && common::isFileFailure(read)) return failedRead(*gastos_);
-        if (!read.ok()) return failedWrite(*gastos_, "Problemas al eliminar gastos!");
+        if (!read.ok()) return refused("Problemas al eliminar gastos!");
         if (gastos_->record() != expense) {
             platform::log::warning("cierre Z: el gasto " + expense.substr(1, 10) +
                                    " cambio despues de copiarlo; queda para el proximo cierre");
             gastos_->releaseLock();
             return true;
         }
-        if (!gastos_->remove().ok()) return failedWrite(*gastos_, "Problemas al eliminar gastos!");
+        if (!gastos_->remove().ok()) return refused("Problemas al eliminar gastos!");
         record();
         return true;
     });
@@ -146,7 +141,7 @@ bool Run::stampReceivables() {
             notice("Problemas al grabar Cuetas x Cobrar!");
             return true;
         }
-        if (!read.ok()) return failedRead(*receivables_);
+        if (!read.ok()) stopAt(*receivables_);
         records::RecordRef<CuentasPorCobrar> movement(receivables_->area());
         if (movement.code(CuentasPorCobrar::desk) != in_.desk ||
             movement.code(CuentasPorCobrar::closingNumber) != zero) {
@@ -161,7 +156,7 @@ bool Run::stampReceivables() {
             return true;
         }
         movement.setCode(CuentasPorCobrar::closingNumber, in_.closingNumber);
-        return receivables_->rewrite().ok() || failedWrite(*receivables_, "Problemas al grabar Cuetas x Cobrar!");
+        return receivables_->rewrite().ok() || refused("Problemas al grabar Cuetas x Cobrar!");
     });
 }
 
@@ -171,10 +166,9 @@ bool Run::deleteMoneyCount() {
     if (!count_) return true;
     const auto found = common::findByKey<ConteoDinero>(*count_, in_.desk, 0, LockMode::With);
     if (found.notFound()) return true;
-    if (!found && common::isFileFailure(found.outcome)) return failedRead(*count_);
     if (!found) return fail("Problemas al eliminar conteo dinero!");
     platform::data::UnitOfWork unit(data_);
-    if (!count_->remove().ok()) return failedWrite(*count_, "Problemas al eliminar conteo dinero!");
+    if (!count_->remove().ok()) return refused("Problemas al eliminar conteo dinero!");
     record();
     return committed(unit, ConteoDinero::file);
 }
@@ -192,7 +186,7 @@ bool Run::deleteAudits() {
             doomed.emplace_back(audit);
             return true;
         }))
-        return failedRead(*audits_);
+        stopAt(*audits_);
     return inUnits(doomed.size(), kBatch, Auditorias::file, [&](std::size_t n) {
         const FileOutcome read = readLocked(*audits_, doomed[n]);
         record();
@@ -201,8 +195,8 @@ bool Run::deleteAudits() {
             notice("Problemas al eliminar auditorias!");
             return true;
         }
-        if (!read.ok()) return failedRead(*audits_);
-        return audits_->remove().ok() || failedWrite(*audits_, "Problemas al eliminar auditorias!");
+        if (!read.ok()) stopAt(*audits_);
+        return audits_->remove().ok() || refused("Problemas al eliminar auditorias!");
     });
 }
 

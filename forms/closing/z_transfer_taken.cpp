@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "forms/closing/z_transfer_run.h"
-#include "forms/common/file_problem.h"
 #include "platform/log/log.h"
 #include "platform/values/whole_number.h"
 #include "records/cierres.h"
@@ -80,7 +79,7 @@ bool Run::writeTaken() {
             r.setText(CierresDocumentos::entryDocument(static_cast<int>(k)), document.id());
             r.setText(CierresDocumentos::entryDigest(static_cast<int>(k)), takenDigest(document));
         }
-        if (!writeOrRewrite(*taken_, r.bytes()).ok()) return failedWrite(*taken_, "Problemas al grabar cierres!");
+        if (!writeOrRewrite(*taken_, r.bytes()).ok()) return refused("Problemas al grabar cierres!");
         record();
     }
     return true;
@@ -93,7 +92,7 @@ bool Run::takenParts(std::vector<std::string>& parts) {
             parts.emplace_back(r);
             return true;
         }))
-        return failedRead(*taken_);
+        stopAt(*taken_);
     return true;
 }
 
@@ -142,8 +141,7 @@ bool Run::settle() {
     const FileOutcome read = cierres_->read(0, platform::data::LockMode::With);
     bool marked = read.ok();
     if (!read.ok() && read.status != Status::NotFound) {  // taken out meanwhile: nothing to clear
-        if (common::isFileFailure(read)) return failedRead(*cierres_);
-        return failedWrite(*cierres_, "Problemas al grabar cierres!");
+        return refused("Problemas al grabar cierres!");
     }
     if (marked && cierres_->record()[0] != Cierres::purgePending) {
         cierres_->releaseLock();
@@ -153,13 +151,13 @@ bool Run::settle() {
     platform::data::UnitOfWork unit(data_);
     if (marked) {
         records::RecordRef<Cierres>(cierres_->area()).setText(Cierres::status, " ");
-        if (!cierres_->rewrite().ok()) return failedWrite(*cierres_, "Problemas al grabar cierres!");
+        if (!cierres_->rewrite().ok()) return refused("Problemas al grabar cierres!");
         record();
     }
     for (const std::string& part : parts) {
         taken_->setRecord(part);
         const FileOutcome out = taken_->remove();
-        if (!out.ok() && out.status != Status::NotFound) return failedWrite(*taken_, "Problemas al grabar cierres!");
+        if (!out.ok() && out.status != Status::NotFound) return refused("Problemas al grabar cierres!");
     }
     return committed(unit, Cierres::file);
 }

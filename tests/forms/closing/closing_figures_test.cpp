@@ -15,6 +15,7 @@
 #include "tests/forms/closing/desk_day.h"
 #include "tests/support/case_name.h"
 #include "tests/support/data_files.h"
+#include "platform/operation/operation.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ FigureSettings settings(const char* desk = "01") {
 }
 
 TEST(ClosingFigures, TheHandComputedDeskDay) {
+    platform::operation::Scope operation;  // as the closing form reads them
     ostrel::testing::StationFixture station({.demo = false});
     load(station);
     const DeskFigures f = computeDeskFigures(station.data(), settings());
@@ -146,6 +148,7 @@ void PrintTo(const ClosingFigureSwitchesCase& c, std::ostream* os) { *os << c.na
 class ClosingFigureSwitches : public ::testing::TestWithParam<ClosingFigureSwitchesCase> {};
 
 TEST_P(ClosingFigureSwitches, ChangeTheSumsOnTheSameDeskDay) {
+    platform::operation::Scope operation;  // as the closing form reads them
     const ClosingFigureSwitchesCase& c = GetParam();
     ostrel::testing::StationFixture station({.demo = false});
     load(station);
@@ -158,6 +161,7 @@ INSTANTIATE_TEST_SUITE_P(ClosingFigures, ClosingFigureSwitches, ::testing::Value
                          ostrel::testing::CaseNamer());
 
 TEST(ClosingFigures, ADocumentWithAZeroFactorIsLeftOutOfTheForeignSums) {
+    platform::operation::Scope operation;  // as the closing form reads them
     ostrel::testing::StationFixture station({.demo = false});
     load(station);
     station.put(records::FacturasT::file, document({.id = "0100000007",
@@ -178,6 +182,7 @@ TEST(ClosingFigures, ADocumentWithAZeroFactorIsLeftOutOfTheForeignSums) {
 }
 
 TEST(ClosingFigures, MissingFilesAreEmptyAndAnUnreadableOneStopsWithItsName) {
+    platform::operation::Scope operation;  // as the closing form reads them
     ostrel::testing::StationFixture station({.demo = false});
     load(station);
     const auto data = station.data();

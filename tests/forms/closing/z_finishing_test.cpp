@@ -25,6 +25,7 @@
 #include "tests/forms/closing/z_fixture.h"
 #include "tests/forms/closing/z_form_finish.h"
 #include "tests/support/armed_faults.h"
+#include "platform/operation/operation.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ void followingZ(StationFixture& station, bool withoutHistory) {
     platform::values::FixedClock clock("20261214", "19000000");
     auto data = station.data();
     data.counterWait = std::chrono::milliseconds(100);
+    platform::operation::Scope operation;  // as the form runs it
     forms::closing::ZTransferInput in = zfixture::nextDeskOneZ(data);
     in.deleteWithoutHistory = withoutHistory;
     const auto next = forms::closing::runZTransfer(data, clock, in);

@@ -38,7 +38,6 @@ inline forms::closing::ZTransferInput deskOneZ(const platform::data::DataContext
 inline forms::closing::ZTransferInput nextDeskOneZ(const platform::data::DataContext& data) {
     forms::closing::ZTransferInput in = deskOneZ(data);
     const forms::closing::PendingLook pending = forms::closing::pendingClosing(data, "01");
-    EXPECT_EQ(pending.failure, "");
     if (pending.closing) {
         in.closingNumber = pending.closing->number;
         in.runDate = pending.closing->date;

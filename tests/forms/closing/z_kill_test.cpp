@@ -250,6 +250,7 @@ TEST(UnsureZ, ACommitNotMadeSureIsFinishedByTheNextZ) {
         // The last unit, not made sure, may be on disk: then the Z is done.
         const auto closings = all(data, "CIERRES");
         if (closings.empty() || closings[0][0] != ' ') {
+            platform::operation::Scope operation;
             const auto next = forms::closing::runZTransfer(data, clock, zfixture::nextDeskOneZ(data));
             EXPECT_TRUE(next.completed) << next.failure;
         }

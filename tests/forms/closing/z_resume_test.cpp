@@ -18,6 +18,7 @@
 #include "tests/forms/closing/z_fixture.h"
 #include "tests/support/child_process.h"
 #include "tests/support/station_actions.h"
+#include "platform/operation/operation.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ ZTransferResult nextDeskZ(StationFixture& station, bool withHistory, const forms
     platform::values::FixedClock clock("20261214", "18304512");
     auto data = station.data();
     data.counterWait = std::chrono::milliseconds(100);
+    platform::operation::Scope operation;  // as the form runs it
     ZTransferInput in = zfixture::nextDeskOneZ(data);
     in.deleteWithoutHistory = !withHistory;
     return forms::closing::runZTransfer(data, clock, in, observer);
@@ -105,7 +107,7 @@ TEST_P(ZResumed, DeletesOnlyWhatTheStoppedClosingTookAndTheBooksEndAsOneZs) {
         const auto stopped = nextDeskZ(station, withHistory);
         EXPECT_FALSE(stopped.completed);
         EXPECT_TRUE(stopped.recorded);
-        EXPECT_EQ(stopped.failure, "Problemas al eliminar facturas títulos!");
+        EXPECT_EQ(stopped.failure, "Problemas al grabar FACTURAS-T: registro 0100000004 bloqueado por otra estación (99)!");
     }
     ASSERT_EQ((*station.find("CIERRES", "012026121400000041"))[0], records::Cierres::purgePending);
     EXPECT_EQ(all(station.data(), "CIERRES-DOCUMENTOS").size(), 1u);

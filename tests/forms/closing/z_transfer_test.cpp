@@ -25,6 +25,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/station_actions.h"
 #include "tests/support/temp_workdir.h"
+#include "platform/operation/operation.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ ZTransferResult runZ(StationFixture& station, const ZTransferInput& in, const ZO
     platform::values::FixedClock clock("20261214", "18304512");
     auto data = station.data();
     data.counterWait = std::chrono::milliseconds(100);
+    platform::operation::Scope operation;  // as the form runs it
     return forms::closing::runZTransfer(data, clock, in, observer);
 }
 
@@ -295,15 +297,15 @@ const FailureCase kFailures[] = {
          s.put("HISTORICO-T", history(paid2, "00000039"));
          ASSERT_EQ(b.lock("HISTORICO-T", "0100000002"), "00");
      },
-     "Problemas al grabar en histórico títulos!", "", false, false},
+     "Problemas al grabar HISTORICO-T: registro 0100000002 bloqueado por otra estación (99)!", "", false, false},
     {"HistoryLineHeld",
      [](StationFixture& s, auto& b) {
          s.put("HISTORICO-R", l22);
          ASSERT_EQ(b.lock("HISTORICO-R", "0100000002002"), "00");
      },
-     "Problemas al grabar en histórico renglones!", "", false, false},
+     "Problemas al grabar HISTORICO-R: registro 0100000002002 bloqueado por otra estación (99)!", "", false, false},
     {"CounterHeld", [](StationFixture&, auto& b) { ASSERT_EQ(b.lock("CONSECUTIVOS", "01"), "00"); },
-     "Problemas al actualizar consecutivos!", "", false, false},
+     "Problemas al leer CONSECUTIVOS: registro 01 bloqueado por otra estación (99)!", "", false, false},
     {"CounterMoved", [](StationFixture& s, auto&) { s.load("CONSECUTIVOS", {deskday::counters("00000045")}); },
      "Problemas al actualizar consecutivos!", "", false, false},
     {"NoCounters", [](StationFixture& s, auto&) { s.load("CONSECUTIVOS", {}); }, "Tabla consecutivos no existe!", "",
@@ -314,17 +316,17 @@ const FailureCase kFailures[] = {
          s.put("CIERRES", closingRecord("0100000009", "0100000009", "1"));
          ASSERT_EQ(b.lock("CIERRES", "012026121400000041"), "00");
      },
-     "Problemas al grabar cierres!", "", false, false},
+     "Problemas al grabar CIERRES: registro 012026121400000041 bloqueado por otra estación (99)!", "", false, false},
     // From here on the closing is recorded: the counter has moved on, and
     // a run stopped is finished by the next Z.
     {"DocumentHeld", [](StationFixture&, auto& b) { ASSERT_EQ(b.lock("FACTURAS-T", "0100000005"), "00"); },
-     "Problemas al eliminar facturas títulos!", "", true, false},
+     "Problemas al grabar FACTURAS-T: registro 0100000005 bloqueado por otra estación (99)!", "", true, false},
     {"ExpenseHistoryHeld",
      [](StationFixture& s, auto& b) {
          s.put("GASTOS-H", expenseHistory('0', "10000000", "1"));
          ASSERT_EQ(b.lock("GASTOS-H", "202612130110000000"), "00");
      },
-     "", "Problemas al grabar gastos históricos!", true, true},
+     "Problemas al grabar GASTOS-H: registro 202612130110000000 bloqueado por otra estación (99)!", "", true, true},
     {"ExpenseHeld", [](StationFixture&, auto& b) { ASSERT_EQ(b.lock("GASTOS", "0110001000"), "00"); },
      "Problemas al eliminar gastos!", "", true, true},
     {"ReceivableHeld",
@@ -336,7 +338,7 @@ const FailureCase kFailures[] = {
      },
      "", "Problemas al grabar Cuetas x Cobrar!", true, true},
     {"CountHeld", [](StationFixture&, auto& b) { ASSERT_EQ(b.lock("CONTEODINERO", "01"), "00"); },
-     "Problemas al eliminar conteo dinero!", "", true, true},
+     "Problemas al grabar CONTEODINERO: registro 01 bloqueado por otra estación (99)!", "", true, true},
     {"AuditHeld", [](StationFixture&, auto& b) { ASSERT_EQ(b.lock("AUDITORIAS", "0120261214100000001"), "00"); }, "",
      "Problemas al eliminar auditorias!", true, true},
 };
@@ -561,6 +563,7 @@ TEST(ZTransferTwoStations, AnExpenseAndAPaymentOnAccountAfterTheTakeWaitForTheNe
     EXPECT_EQ(taken.expenses, expenses);
     EXPECT_EQ(taken.receivables, movements);
     // The report's expenses and payments on account are those taken (ten of 5.00; 40.00 and 5.00).
+    platform::operation::Scope operation;
     const auto figures = forms::closing::computeDeskFigures(station.data(), {.desk = "01"}, &taken);
     EXPECT_EQ(figures.expenses, deskday::d("50"));
     EXPECT_EQ(figures.onAccount.amount, deskday::d("45"));

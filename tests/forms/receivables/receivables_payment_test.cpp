@@ -21,6 +21,7 @@
 #include "tests/support/data_files.h"
 #include "tests/support/read_faults.h"
 #include "tests/support/sync_faults.h"
+#include "platform/operation/operation.h"
 
 namespace {
 
@@ -101,6 +102,7 @@ TEST(ReceivablesPayment, CashWithChangeWritesOneWholeCaAndTheBrowserListsIt) {
     EXPECT_EQ(station.item(records::items::kMontoCreditoLec).text(), "0000000000000");
 
     // The desk's closing counts it among the payments on account, its rows by type.
+    platform::operation::Scope operation;  // as the closing form reads them
     const auto closing = forms::closing::computeDeskFigures(station.data(), {.desk = "01"});
     EXPECT_EQ(closing.onAccount.count, 1);
     EXPECT_EQ(closing.onAccount.amount, d("100.00"));
