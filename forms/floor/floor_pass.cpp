@@ -27,9 +27,9 @@ FloorFiles::FloorFiles(const platform::data::DataContext& data, IndexedFile& cus
       customers(customerFile),
       orderLines(data, records::PedidosR::file) {
     // A missing file reads as empty (no table, no order, no name); one that
-    // fails to open stops the floor plan with its message.
+    // fails to open ends the floor plan's pass in the data layer.
     for (IndexedFile* f : {&tables, &orders, &documents, &waiters, &customers, &orderLines})
-        if (!f->isOpen() && !f->open(OpenMode::ReadOnly).ok()) common::stopIfFailed(*f);
+        if (!f->isOpen()) (void)f->open(OpenMode::ReadOnly);
 }
 
 FloorFiles::~FloorFiles() {

@@ -4,7 +4,6 @@
 // time-charged table test BUSCAMESAPOOL. Every road ends with a repaint.
 #include "forms/common/authorization.h"
 #include "forms/common/done_before_failure.h"
-#include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
 #include "forms/common/tables/table_selection.h"
@@ -83,12 +82,6 @@ void FrmEscogerMesa::SELECCIONARMESA() {
         }
         table.release();
         reg08Par_.set(table.bytes());
-        if (common::isFileFailure(table.outcome())) {
-            showFailure(platform::text::cp(common::readProblemMessage(Mesas::file, table.outcome())),
-                        common::kMessageTitle, kStyleExclamation);
-            showAgain();
-            return;
-        }
         if (!common::isOpenableTable(table.held(), record)) {
             showMessage(platform::text::cp(common::kTableNotOpenable), common::kMessageTitle, kStyleExclamation);
             showAgain();

@@ -128,9 +128,8 @@ std::vector<std::string> ticketFileLines(const TicketInPrint& ticket) {
 
 bool openTicketsInPrint(platform::data::IndexedFile& file) {
     if (file.isOpen()) return true;
-    const auto opened = file.openCreatingMissing();
-    stopIfFailed(file, opened);
-    return opened.ok();
+    // A file that failed to open has ended the operation in the data layer.
+    return file.openCreatingMissing().ok();
 }
 
 bool recordTicketInPrint(platform::data::IndexedFile& file, const TicketInPrint& ticket) {
@@ -156,16 +155,15 @@ bool removeTicketInPrint(platform::data::IndexedFile& file, const TicketInPrint&
     const std::string key = ticketKey(ticket);
     std::vector<std::string> parts;
     records::RecordRef<ComandasImpresion>(file.area()).setKey(0, key + "000");
-    const auto read = file.scan(
+    (void)file.scan(
         [&](std::string_view record) {
             if (record.substr(1, key.size()) != key) return false;
             parts.emplace_back(record);
             return true;
         },
         platform::data::ScanSpan::Few);
-    // A ticket whose parts could not all be read stays as it is: the
-    // operation stops with the file's message.
-    stopIfFailed(file, read);
+    // A ticket whose parts could not all be read stays as it is: the read
+    // that failed has ended the operation.
     bool removed = true;
     for (const std::string& part : parts) {
         file.setRecord(part);
@@ -249,7 +247,7 @@ FoundInPrint scanTickets(const platform::data::DataContext& data, const std::str
         }
         parts.clear();
     };
-    const auto scanned = file->scan(
+    (void)file->scan(
         [&](std::string_view bytes) {
             if (bytes.substr(1, prefix.size()) != prefix) return false;
             const std::string identity(bytes.substr(1, kIdentity));
@@ -261,7 +259,6 @@ FoundInPrint scanTickets(const platform::data::DataContext& data, const std::str
             return true;
         },
         platform::data::ScanSpan::Few);
-    stopIfFailed(file.file(), scanned);
     finish();
     return found;
 }

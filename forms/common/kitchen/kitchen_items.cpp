@@ -23,9 +23,7 @@ struct ProductTexts {
 
 class Products {
 public:
-    explicit Products(const platform::data::DataContext& data) : file_(data, Productos::file) {
-        stopIfFailed(file_.file(), file_.opened());
-    }
+    explicit Products(const platform::data::DataContext& data) : file_(data, Productos::file) {}
 
     const ProductTexts& of(const std::string& code) {
         auto at = cache_.find(code);

@@ -201,9 +201,9 @@ KitchenJob::Step KitchenJob::pass(int slot) {
             prepared = prepare(v.code, slot, v.lineNumber, v.counter, read, claimed, work);
             if (prepared == Step::End) break;
         }
-        // Opened only for a pass with tickets: a file that failed stops the
-        // send; any other refusal is told at the first ticket.
-        if ((!work.empty() || !tickets.empty()) && !openTicketsInPrint(ticketsInPrint_)) stopIfFailed(ticketsInPrint_);
+        // Opened only for a pass with tickets: a file that failed ends the
+        // send in its open; any other refusal is told at the first ticket.
+        if (!work.empty() || !tickets.empty()) (void)openTicketsInPrint(ticketsInPrint_);
         platform::data::UnitOfWork unit(data_);
         refusedByFile_ = false;
         const std::size_t before = tickets.size();
@@ -352,12 +352,10 @@ KitchenJob::Step KitchenJob::ticket(const PrinterWork& work, const KitchenJobHoo
 }
 
 // A printer's record into the printer file's area. A read of the file that
-// failed stops the send with the file's message: the send's units would
+// failed has ended the send in the data layer: the send's units would
 // commit nothing after it. Failed is left for a missing file.
 ReadResult KitchenJob::readPrinter(int printerCode) {
-    const ReadResult found = LEERIMPRESORA(printers_, printerKey(printerCode), StatusRule::value(1));
-    if (found == ReadResult::NoFile) stopIfFailed(printers_);
-    return found;
+    return LEERIMPRESORA(printers_, printerKey(printerCode), StatusRule::value(1));
 }
 
 // The ticket's file written whole and printed by its printer's command;

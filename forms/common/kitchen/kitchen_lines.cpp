@@ -106,10 +106,7 @@ template <class L>
 bool markLines(const platform::data::DataContext& data, int slot, const std::vector<std::string>& keys,
                const std::function<void(const platform::data::FileOutcome&)>& refused) {
     OpenFile file(data, L::file, OpenMode::Update);
-    if (!file.ok()) {
-        stopIfFailed(file.file(), file.opened());
-        return false;
-    }
+    if (!file.ok()) return false;  // missing: a failed open has ended the operation
     const auto& sent = LineFields<L>::sent[static_cast<std::size_t>(slot - 1)];
     for (const std::string& key : keys) {
         const auto found = findByKey<L>(file.file(), key);

@@ -43,10 +43,8 @@ MonitorOutcome writeMonitorRecord(const platform::data::DataContext& data, const
     const CounterDraw draw = drawCounter(data, CounterKind::Monitor);
     if (!draw.drawn()) return {MonitorWrite::NotDrawn, draw.result};
     platform::data::IndexedFile file(data, Monitor::file);
-    if (!file.openCreatingMissing().ok()) {
-        stopIfFailed(file);  // a file that failed stops the operation with its message
-        return {MonitorWrite::NotWritten, draw.result};
-    }
+    // A file that failed has ended the operation in the data layer.
+    if (!file.openCreatingMissing().ok()) return {MonitorWrite::NotWritten, draw.result};
     file.setRecord(monitorRecord(entries, tableCode, draw.number, time));
     const platform::data::FileOutcome written = file.write();
     (void)file.close();  // the write answered; the close commits nothing

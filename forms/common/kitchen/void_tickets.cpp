@@ -105,8 +105,8 @@ VoidTickets::VoidTickets(const platform::data::DataContext& data, platform::valu
     for (const VoidSlot& slot : slots) prepare(facts, slot);
     own_ = tickets_.size();
     // Opened (made when missing) before the line's unit, as a kitchen send
-    // opens it: a file that failed stops the operation here.
-    if (!tickets_.empty() && !openTicketsInPrint(due_)) stopIfFailed(due_);
+    // opens it: a file that failed ends the operation in its open.
+    if (!tickets_.empty()) (void)openTicketsInPrint(due_);
     if (!tickets_.empty()) counters_.emplace(data_);
 }
 
@@ -164,7 +164,7 @@ void VoidTickets::takeDueOf(std::string_view table) {
     FoundInPrint due = ticketsInPrint(data_, KitchenSource::Void, table);
     for (const UnreadableTicket& t : due.unreadable) t.tell();
     if (due.tickets.empty()) return;
-    if (!due_.isOpen() && !openTicketsInPrint(due_)) stopIfFailed(due_);
+    (void)openTicketsInPrint(due_);  // open already, or made; a failed open ends the operation
     for (TicketInPrint& t : due.tickets) {
         std::string printerKey = std::to_string(t.printer);
         printerKey.insert(0, printerKey.size() < 3 ? 3 - printerKey.size() : 0, '0');

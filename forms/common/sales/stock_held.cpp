@@ -36,8 +36,9 @@ void stopHeldElsewhere(StockRecord kind, std::string_view key) {
 }
 
 void stopStockStep(std::string_view file, std::string_view key, int status, std::string_view message) {
-    // A failure of the files doomed the operation first: told as it is.
-    if (platform::operation::doomed()) throw platform::operation::Stopped({}, {});
+    // A failure of the files doomed the operation first: it ends with that
+    // failure, told as it is.
+    platform::data::stopAtFailure();
     const auto refused = static_cast<platform::data::Status>(status);
     // The operation stops here, and nothing after it in that action commits.
     const std::string cause =

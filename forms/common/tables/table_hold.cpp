@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
 #include "forms/common/tables/table_lock.h"
 #include "platform/data/data_location.h"
@@ -19,6 +18,7 @@
 
 namespace forms::common {
 
+using platform::data::FailureKind;
 using platform::data::IndexedFile;
 using platform::data::LockMode;
 using platform::data::OpenMode;
@@ -59,8 +59,11 @@ TableHold::Result TableHold::take(std::string_view tableCode) {
     // it; on its way out the hold lets go of what it took, and logs why.
     try {
         return tryTake(tableCode);
-    } catch (const platform::data::FileFailed&) {
-        fail(tableCode);
+    } catch (const platform::data::FileFailed& failed) {
+        platform::log::error("Mesa " + std::string(platform::text::trimRight(tableCode)) +
+                             " no se abrió, sin su bloqueo no se trabaja: " + failed.failure().problem());
+        release();
+        last_ = Result::NotHeld;
         throw;
     }
 }
@@ -80,7 +83,7 @@ TableHold::Result TableHold::tryTake(std::string_view tableCode) {
             go(TableLockState::Closed);
             return last_ = Result::FileCreated;
         }
-        if (!opened.ok()) return fail(tableCode);
+        if (!opened.ok()) fail(FailureKind::Read);
     }
 
     auto read = findByKey<Bloqueo>(*file_, tableCode, 0, LockMode::TryWith).outcome;
@@ -93,7 +96,7 @@ TableHold::Result TableHold::tryTake(std::string_view tableCode) {
         // decides; a file or a station that refuses writes does not, and
         // that refusal is told as the write it was.
         if (platform::data::isFailure(writeTableLockRecord(*file_, tableCode).status))
-            return fail(tableCode, FileAccess::Write);
+            fail(FailureKind::Write);
         read = findByKey<Bloqueo>(*file_, tableCode, 0, LockMode::TryWith).outcome;
     }
     if (read.ok()) {
@@ -110,16 +113,14 @@ TableHold::Result TableHold::tryTake(std::string_view tableCode) {
         go(TableLockState::Refused);
         return last_ = Result::HeldElsewhere;
     }
-    return fail(tableCode);
+    fail(FailureKind::Read);
 }
 
-TableHold::Result TableHold::fail(std::string_view tableCode, FileAccess access) {
-    problem_ = fileProblem(*file_);
-    told_ = failureMessage(*file_, access);
-    platform::log::error("Mesa " + std::string(platform::text::trimRight(tableCode)) +
-                         " no se abrió, sin su bloqueo no se trabaja: " + problem_);
-    release();
-    return last_ = Result::NotHeld;
+void TableHold::fail(FailureKind kind) {
+    // BLOQUEO's open and read end the operation in the data layer; its lock
+    // record's write, kept outside units, and any answer outside an
+    // operation end here, as the same value: take() lets go and logs it.
+    stopWith(file_->failure(kind));
 }
 
 void TableHold::leaving() {
@@ -141,13 +142,7 @@ Words TableHold::message() const {
     switch (last_) {
         case Result::HeldElsewhere: return kHeldElsewhere;
         case Result::FileCreated: return kFileCreated;
-        case Result::NotHeld:
-            // A lock file the station may no longer write (its folder closed
-            // by a move, its writes stopped) is told in the station's words.
-            if (const platform::operation::Doom* doom = platform::operation::doomed(); doom && !doom->failure.text().empty())
-                return failureWords(doom->failure.text());
-            // It names the file, its cause and its status.
-            return failureWords(told_);
+        case Result::NotHeld:  // a failure of the lock file: told by the runtime, as it ended the take
         case Result::Held: break;
     }
     return {};

@@ -32,9 +32,10 @@
 #include <string>
 #include <string_view>
 
-#include "forms/common/file_problem.h"
 #include "forms/common/tables/table_lock_state.h"
 #include "platform/data/data_context.h"
+#include "platform/data/failure.h"
+#include "platform/operation/operation.h"
 
 namespace platform::data {
 class IndexedFile;
@@ -43,13 +44,15 @@ class LockProof;
 
 namespace forms::common {
 
+using platform::operation::Words;  // what message() answers
+
 class TableHold {
 public:
     enum class Result {
         Held,           // the lock is this station's until release()
         HeldElsewhere,  // "99": another station has the table open
         FileCreated,    // "35": BLOQUEO was missing and has been created empty
-        NotHeld,        // any other failure: the table must not open
+        NotHeld,        // not taken: a failure of the lock file ends take() (FileFailed)
     };
 
     explicit TableHold(const platform::data::DataContext& data);
@@ -85,13 +88,13 @@ public:
 
     // What a screen shows when the last take() closes it (title "QV", stop
     // icon), UTF-8; empty when the table is held. A failure of the lock file
-    // comes as the failure's words: told once a box shows them.
+    // is no words of the hold's: take() ended with it, told by the runtime.
     Words message() const;
 
 private:
-    // The take failed on BLOQUEO: its open or read, or the write of the
-    // table's lock record, told in the one shape for that access.
-    Result fail(std::string_view tableCode, FileAccess access = FileAccess::Read);
+    // The take failed on BLOQUEO (its open, its read, the write of the
+    // table's lock record): ends the operation with the file's failure.
+    [[noreturn]] void fail(platform::data::FailureKind kind);
     Result tryTake(std::string_view tableCode);
     // The lock's state changes to `to` (asserted legal, table_lock_state.h).
     void go(TableLockState to);
@@ -103,8 +106,6 @@ private:
     Result last_ = Result::NotHeld;
     TableLockState state_ = TableLockState::Closed;
     std::string table_;  // the table held, while Held
-    std::string problem_;  // what failed, for NotHeld (UTF-8)
-    std::string told_;     // the same as the operator is told it (UTF-8)
 };
 
 // Looks, without a round trip, at the tables' locks this thread holds on

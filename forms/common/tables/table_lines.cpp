@@ -1,6 +1,7 @@
 #include "forms/common/tables/table_lines.h"
 
-#include "forms/common/file_problem.h"
+#include "forms/common/record_access.h"
+#include "platform/data/failure.h"
 
 namespace forms::common {
 
@@ -22,7 +23,9 @@ TableLines readTableLines(platform::data::IndexedFile& file, std::string_view ta
         if (area.text(PedidosR::lineTableCode) != key) return out;
         out.lines.emplace_back(file.record());
     }
-    if (status.status != Status::AtEnd) out.failure = failureMessage(file, FileAccess::Read);
+    // A read that failed has ended the operation in the data layer; outside
+    // one it ends here the same way: no caller goes on from half the lines.
+    if (status.status != Status::AtEnd) stopWith(file.failure(platform::data::FailureKind::Read));
     return out;
 }
 

@@ -15,15 +15,15 @@ namespace forms::common {
 
 struct TableLines {
     std::vector<records::Record<records::PedidosR>> lines;
-    // What the operator is told when the file failed on the way, in the one
-    // shape ("Problemas al leer PEDIDOS-R: error de entrada/salida (92)!");
-    // empty once every line was read. No line is not a failure.
+    // Always empty: a read that failed on the way ends the operation
+    // (FileFailed), so a TableLines returned holds every line. Kept until
+    // the last callers stop asking. No line is not a failure.
     std::string failure;
     bool read() const { return failure.empty(); }
 };
 
-// A failure dooms the operation as any failed read does; the caller tells
-// `failure` with showFailure (or passes it on to whoever shows it).
+// A failure of PEDIDOS-R ends the operation as the one failure value
+// (FileFailed), never a list of the lines read before it.
 TableLines readTableLines(platform::data::IndexedFile& file, std::string_view table);
 
 }  // namespace forms::common

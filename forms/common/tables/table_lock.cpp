@@ -1,11 +1,8 @@
 #include "forms/common/tables/table_lock.h"
 
-#include "forms/common/commit_outcome.h"
-#include "forms/common/file_problem.h"
-#include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
 #include "platform/data/indexed_file.h"
-#include "platform/operation/operation.h"
+#include "platform/data/failure.h"
 #include "records/bloqueo.h"
 #include "records/record.h"
 
@@ -30,21 +27,16 @@ FileOutcome ensureTableLockRecord(const platform::data::DataContext& data, std::
     IndexedFile file(data, records::Bloqueo::file);
     // A missing file is made, but never emptied: another station may be making it too.
     FileOutcome opened = file.openCreatingMissing();
-    // A lock file that cannot be opened stops the opening of the table, as
-    // the table's hold tells it: the order screen and the payment form would
+    // A lock file that cannot be opened has ended the opening of the table
+    // in the data layer already: the order screen and the payment form would
     // find no record to hold.
-    stopIfFailed(file, opened);
     if (!opened.ok()) return opened;
 
     const FileOutcome written = writeTableLockRecord(file, tableCode);
-    // A record that could not be written keeps the table shut, told once: in
-    // the one shape, by the stopped station's message, or not again when the
-    // station told it already (its notice of a write it could not make sure).
-    if (platform::data::isFailure(written.status)) {
-        const std::string told = failureTold() ? std::string() : failureMessage(file, FileAccess::Write);
-        (void)file.close();
-        throw platform::operation::Stopped(told, std::string(kMessageTitle), static_cast<int>(written.status));
-    }
+    // The lock file is kept outside units, so its refused write comes back
+    // here: it keeps the table shut and ends the operation as the one
+    // failure value (the station's own refusal, doomed first, is the one told).
+    if (platform::data::isFailure(written.status)) stopWith(file.failure(platform::data::FailureKind::Write));
     (void)file.close();  // the write answered; the close commits nothing
     if (written.status == Status::DuplicateKey) return platform::data::outcomeOf(Status::Ok);
     return written;

@@ -17,18 +17,19 @@ namespace forms::common {
 
 // The one writer of a table's lock record: writes the record of `tableCode`
 // into `file`, BLOQUEO open for update, and answers the write. A record
-// there already answers "22"; a failure of the file or the disk is a write
-// the caller tells as one (failureMessage(file, FileAccess::Write)).
+// there already answers "22". BLOQUEO is kept outside units, so a failure of
+// the file or the disk comes back as the write's status: the caller ends the
+// operation with it (stopWith(file.failure(FailureKind::Write))).
 platform::data::FileOutcome writeTableLockRecord(platform::data::IndexedFile& file, std::string_view tableCode);
 
 // Writes the lock record of `tableCode` (20 characters, blank-padded); a record
 // that exists already is left alone and counts as success. A missing BLOQUEO
 // file is created empty first, so the first opening of a table does not fail.
 // What keeps the table from opening throws platform::operation::Stopped: an
-// open that failed (ReadFailed), a write that failed for the file or the
-// disk ("Problemas al grabar BLOQUEO: disco lleno (95)!", the stopped
-// station's message for a "97"). Any other outcome (a record another
-// station holds) is the caller's.
+// open that failed, a write that failed for the file or the disk
+// ("Problemas al grabar BLOQUEO: disco lleno (95)!", the stopped station's
+// message for a "97"), each the one failure value (FileFailed). Any other
+// outcome (a record another station holds) is the caller's.
 platform::data::FileOutcome ensureTableLockRecord(const platform::data::DataContext& data, std::string_view tableCode);
 
 }  // namespace forms::common
