@@ -168,13 +168,22 @@ TEST_F(OrderMoveTest, ATimeOfEntryTakenOnTheDestinationGetsTheNextHundredth) {
 }
 
 // The station's scratch file that cannot be made (a folder stands in its
-// place) is a write refused: told as one, before anything moves.
-TEST_F(OrderMoveTest, AScratchFileThatCannotBeMadeIsToldAsAWrite) {
+// place) ends the move's operation with the data layer's failure of that
+// file, before anything moves.
+TEST_F(OrderMoveTest, AScratchFileThatCannotBeMadeStopsTheMoveBeforeAnythingMoves) {
     if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the folder stands in the embedded engine's place";
     const auto scratch = station.workdir().path() / "DATA" / ("TEMPORAL-R-" + station.data().station + ".DAT");
     std::filesystem::create_directories(scratch / "x");
-    const std::string told = moveOrder(station.data(), "0001", tableRecord("0002"), kNoService);
-    EXPECT_EQ(told.rfind("Problemas al grabar TEMPORAL-R: ", 0), 0u) << told;
+    std::string told;
+    {
+        platform::operation::Scope operation;
+        try {
+            told = moveOrder(station.data(), "0001", tableRecord("0002"), kNoService);
+        } catch (const platform::data::FileFailed& stopped) {
+            told = stopped.what();
+        }
+    }
+    EXPECT_EQ(told, "Problemas al leer TEMPORAL-R: archivo dañado (93)!");
     EXPECT_TRUE(header("0001"));
     EXPECT_TRUE(lineAt("0001", "12000000"));
     EXPECT_FALSE(lineAt("0002", "12000000"));
