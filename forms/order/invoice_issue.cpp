@@ -14,7 +14,6 @@
 
 #include "forms/common/commit_outcome.h"
 #include "forms/common/counters.h"
-#include "forms/common/file_problem.h"
 #include "forms/common/kitchen/lines_in_print.h"
 #include "forms/common/order/order_held.h"
 #include "forms/common/printing/print_reads.h"

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "forms/common/commit_outcome.h"
-#include "forms/common/file_problem.h"
 #include "forms/common/order/order_header.h"
 #include "forms/common/record_access.h"
 #include "forms/common/tables/table_hold.h"

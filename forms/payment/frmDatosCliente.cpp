@@ -4,7 +4,6 @@
 #include "forms/common/campo_picture.h"
 #include "forms/common/commit_outcome.h"
 #include "forms/common/done_before_failure.h"
-#include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/shared_files.h"
 #include "forms/payment/customer_file.h"
