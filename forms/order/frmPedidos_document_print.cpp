@@ -1,6 +1,5 @@
 // FrmPedidos::BORRARPRONTO: the order screen's print of a stored document
 // (forms/order/document_print.h). No event performs it.
-#include "forms/common/file_problem.h"
 #include "forms/common/printing/print_notice.h"
 #include "forms/order/document_print.h"
 #include "forms/order/frmPedidos.h"

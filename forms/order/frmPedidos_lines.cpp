@@ -9,7 +9,6 @@
 #include <string>
 
 #include "forms/common/authorization.h"
-#include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
 #include "forms/common/system_state.h"

@@ -17,7 +17,6 @@
 #include "forms/common/commit_outcome.h"
 #include "forms/common/counters.h"
 #include "forms/common/order/order_held.h"
-#include "forms/common/file_problem.h"
 #include "forms/common/hundredth.h"
 #include "forms/common/message_title.h"
 #include "forms/common/order/order_header.h"

@@ -14,7 +14,6 @@
 
 #include "forms/common/commit_outcome.h"
 #include "forms/common/counters.h"
-#include "forms/common/file_problem.h"
 #include "forms/common/kitchen/lines_in_print.h"
 #include "forms/common/order/order_held.h"
 #include "forms/common/printing/print_reads.h"
@@ -330,19 +329,21 @@ private:
                                      std::string(done.code()) + ")");
             return;
         }
-        if (!writeLines() || doomed()) return notWritten();
+        if (!writeLines() || stationStopped()) return notWritten();
         if (!takeStock()) return stockNotTaken();
-        if (doomed() || !writeHeader() || !removeOrder() || !handTicketsOver()) return notWritten();
+        if (stationStopped() || !writeHeader() || !removeOrder() || !handTicketsOver()) return notWritten();
         blockTable();
         const common::Committed done = common::commitUnit(unit, "FACTURAR: documento " + id_);
         if (common::toldByStation(done)) return unsure();
         outcome_.result = IssueResult::Issued;
     }
 
-    // A file or the disk refused a write (not a record): the unit can no
-    // longer commit, and the issue stops there.
-    bool doomed() {
-        if (unit_ == nullptr || !unit_->doomed()) return false;
+    // A file or the disk that refuses a write ends the operation there (the
+    // data layer's failure value). A station that stopped writing refuses
+    // every write without ending it, told once by the station: the issue
+    // stops there and tries no further write.
+    bool stationStopped() {
+        if (unit_ == nullptr || !platform::data::writesStopped()) return false;
         failure_ = unit_->problem();
         return true;
     }
@@ -357,9 +358,8 @@ private:
         outcome_.header.clear();
         platform::log::error("FACTURAR: documento " + id_ + " no se grabó (" + failure_ +
                              "): el número no se consumió y el pedido sigue en la mesa");
-        // A failure of the files is told alone, in its one shape: nothing
-        // was written, and the order is still on the table.
-        if (platform::operation::doomed()) return;
+        // The stopped station told its refusal itself, once.
+        if (platform::data::writesStopped()) return;
         say("Documento " + DocumentRef::fromStored(id_).shown() +
                 " no se grabó, el pedido sigue en la mesa. Avise al supervisor!",
             kStyleStop);
@@ -420,7 +420,7 @@ private:
     // told once, in the step's own words.
     void stockNotTaken() {
         failure_ = "existencias no actualizadas";
-        if (doomed() || stock_->refusal().empty()) return notWritten();
+        if (stationStopped() || stock_->refusal().empty()) return notWritten();
         outcome_.result = IssueResult::NotWritten;
         outcome_.header.clear();
         platform::log::error("FACTURAR: documento " + id_ + " no se grabó (" + stock_->refusal() +

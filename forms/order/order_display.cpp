@@ -4,7 +4,6 @@
 #include <string>
 
 #include "forms/common/commit_outcome.h"
-#include "forms/common/file_problem.h"
 #include "forms/common/order/order_header.h"
 #include "forms/common/record_access.h"
 #include "forms/common/tables/table_hold.h"
@@ -38,15 +37,11 @@ std::vector<std::string> readLines(IndexedFile& lines, std::string_view table) {
     area.clear();
     area.setText(PedidosR::lineTableCode, table);
     area.setCode(PedidosR::lineNumber, "000");
-    // A read that failed stops the showing: a table shown short would be
-    // written back with the totals of what was read.
-    if (!lines.start(PedidosR::byLineNumber).ok()) {
-        common::stopIfFailed(lines);
-        return found;
-    }
+    // A read that failed ends the operation in the data layer: a table is
+    // never shown short and written back with the totals of what was read.
+    if (!lines.start(PedidosR::byLineNumber).ok()) return found;
     const std::string key(area.text(PedidosR::lineTableCode));
     while (lines.readNext().ok() && area.text(PedidosR::tableCode) == key) found.emplace_back(lines.record());
-    common::stopIfFailed(lines);
     return found;
 }
 
@@ -56,10 +51,7 @@ std::optional<ConstRecordRef<Productos>> productOf(IndexedFile& products, std::s
     RecordRef<Productos> area(products.area());
     area.clear();
     area.setText(Productos::productCode, code);
-    if (!products.read().ok()) {
-        common::stopIfFailed(products);
-        return std::nullopt;
-    }
+    if (!products.read().ok()) return std::nullopt;
     return ConstRecordRef<Productos>(products.record());
 }
 
@@ -101,13 +93,10 @@ void rewriteChanged(const platform::data::DataContext& data, IndexedFile& lines,
 void recomputeLines(const platform::data::DataContext& data, const OrderFacts& facts,
                     std::optional<Decimal> storedFactor, common::OrderFigures& figures, OrderDisplay& out) {
     IndexedFile lines(data, PedidosR::file);
-    if (!lines.open(OpenMode::Update).ok()) {
-        common::stopIfFailed(lines);
-        return;
-    }
+    if (!lines.open(OpenMode::Update).ok()) return;
     IndexedFile products(data, Productos::file);
     const bool repricing = facts.company.digit(Empresas::repricingOnDisplay) == 1;
-    if (repricing && !products.open(OpenMode::ReadOnly).ok()) common::stopIfFailed(products);
+    if (repricing) (void)products.open(OpenMode::ReadOnly);
     const RepricingFacts repricingFacts{facts.company, facts.tableRecord, storedFactor};
     const bool amountsShown = facts.user.digit(records::Usuarios::noEquivalent) != 1;
 
@@ -155,7 +144,6 @@ std::string lineNumberText(int number) {
 OrderDisplay showOrder(const platform::data::DataContext& data, pv::Clock& clock, const OrderFacts& facts) {
     OrderDisplay out;
     common::HeaderKeeper header(data, facts.table);
-    common::stopIfFailed(header.file());
     out.headerFound = header.found();
     common::OrderFigures figures(facts);
     recomputeLines(data, facts, header.storedFactor(), figures, out);

@@ -2,7 +2,6 @@
 #include "forms/order/regroup.h"
 
 #include "forms/common/commit_outcome.h"
-#include "forms/common/file_problem.h"
 #include "forms/common/kitchen/lines_in_print.h"
 #include "forms/common/printing/print_reads.h"
 #include "forms/common/record_access.h"

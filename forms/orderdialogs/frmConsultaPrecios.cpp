@@ -3,7 +3,6 @@
 #include <string>
 
 #include "forms/common/campo_picture.h"
-#include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
 #include "forms/orderdialogs/price_check.h"

@@ -1,7 +1,6 @@
 #include "forms/orderdialogs/frmDescuentoTotal.h"
 
 #include "forms/common/commit_outcome.h"
-#include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/shown_words.h"
 #include "forms/common/tables/order_header_start.h"

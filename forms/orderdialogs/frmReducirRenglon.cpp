@@ -1,7 +1,6 @@
 #include "forms/orderdialogs/frmReducirRenglon.h"
 
 #include "forms/common/commit_outcome.h"
-#include "forms/common/file_problem.h"
 #include "forms/common/kitchen/lines_in_print.h"
 #include "forms/common/keypad.h"
 #include "forms/common/keypad_dialog.h"

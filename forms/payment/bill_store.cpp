@@ -37,11 +37,11 @@ void copyPaymentBlock(ConstRecordRef<H> from, RecordRef<H> to, const records::Fi
 
 bool pending(common::HeldRecord<FacturasT>& held) { return held.record().text(FacturasT::status)[0] == FacturasT::issuedUnpaid; }
 
-// CUENTASPORCOBRAR created empty when it is missing; a file that failed
-// stops the send with its message.
+// CUENTASPORCOBRAR created empty when it is missing (a file that failed
+// ended the operation at its open).
 void createWhenMissing(const platform::data::DataContext& data) {
     common::OpenFile probe(data, CuentasPorCobrar::file, OpenMode::Update);
-    if (probe.opened().status != Status::NotPresent) return common::stopIfFailed(probe.file(), probe.opened());
+    if (!probe.missing()) return;
     probe.close();
     common::OpenFile created(data, CuentasPorCobrar::file, OpenMode::Create);
 }

@@ -1,6 +1,5 @@
 #include "forms/payment/customer_file.h"
 
-#include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
 #include "platform/log/log.h"
 #include "platform/text/cp1252.h"
@@ -17,9 +16,7 @@ using records::Record;
 using records::RecordRef;
 
 std::optional<Record<Clientes>> findCustomer(IndexedFile& clientes, std::string_view key) {
-    const auto opened = clientes.open(OpenMode::ReadOnly);
-    common::stopIfFailed(clientes, opened);
-    if (!opened.ok()) return std::nullopt;
+    if (!clientes.open(OpenMode::ReadOnly).ok()) return std::nullopt;
     auto found = common::findByKey<Clientes>(clientes, key);
     (void)clientes.close();
     return std::move(found.record);
@@ -34,9 +31,7 @@ std::optional<std::string> registryName(const platform::data::DataContext& data,
     }
     IndexedFile registry(data, ClientesCne::file);
     registry.setPath(mapped.path);
-    const auto opened = registry.open(OpenMode::ReadOnly);
-    common::stopIfFailed(registry, opened);
-    if (!opened.ok()) return std::nullopt;
+    if (!registry.open(OpenMode::ReadOnly).ok()) return std::nullopt;
     const auto found = common::findByKey<ClientesCne>(registry, key);
     (void)registry.close();
     if (!found) return std::nullopt;
@@ -45,15 +40,11 @@ std::optional<std::string> registryName(const platform::data::DataContext& data,
 
 namespace {
 
-// What the operator is told of a store that did not go, the file's last
-// operation being the one that stopped it.
-std::string storeMessage(StoreOutcome outcome, const IndexedFile& clientes) {
+// What the operator is told of a store the business refused.
+std::string storeMessage(StoreOutcome outcome) {
     switch (outcome) {
         case StoreOutcome::RewriteRefused: return "Problemas al actualizar clientes!";
         case StoreOutcome::WriteRefused: return "Problemas al grabar clientes!";
-        case StoreOutcome::ReadFailed:
-            return common::failureMessage(clientes, common::FileAccess::Read);
-        case StoreOutcome::WriteFailed: return common::writeProblemMessage(clientes);
         case StoreOutcome::Stored: break;
     }
     return {};
@@ -70,10 +61,9 @@ StoreOutcome storeCustomer(IndexedFile& clientes, bool onFile, const CustomerBox
             if (file.isOpen()) (void)file.close();
         }
     } closing{clientes};
-    if (!clientes.openCreatingMissing().ok()) {
-        told = storeMessage(StoreOutcome::ReadFailed, clientes);
-        return StoreOutcome::ReadFailed;
-    }
+    // A failure of the file, opened, read or written, ends the operation in
+    // the data layer with its one value: what is left here is the refusal.
+    (void)clientes.openCreatingMissing();
     RecordRef<Clientes> area(clientes.area());
     StoreOutcome outcome = StoreOutcome::Stored;
     if (onFile) {
@@ -81,24 +71,17 @@ StoreOutcome storeCustomer(IndexedFile& clientes, bool onFile, const CustomerBox
         // and reserved bytes stay its own.
         const auto held = common::findByKey<Clientes>(clientes, boxes.code, 0, LockMode::With);
         if (!held) {
-            outcome = platform::data::isFailure(held.outcome.status) ? StoreOutcome::ReadFailed
-                                                                     : StoreOutcome::RewriteRefused;
+            outcome = StoreOutcome::RewriteRefused;
         } else {
             putCaptured(area, boxes);
-            const auto rewritten = clientes.rewrite();
-            if (!rewritten.ok())
-                outcome = platform::data::isFailure(rewritten.status) ? StoreOutcome::WriteFailed
-                                                                      : StoreOutcome::RewriteRefused;
+            if (!clientes.rewrite().ok()) outcome = StoreOutcome::RewriteRefused;
         }
     } else {
         area.clear();
         putCaptured(area, boxes);
-        const auto written = clientes.write();
-        if (!written.ok())
-            outcome = platform::data::isFailure(written.status) ? StoreOutcome::WriteFailed
-                                                                : StoreOutcome::WriteRefused;
+        if (!clientes.write().ok()) outcome = StoreOutcome::WriteRefused;
     }
-    told = storeMessage(outcome, clientes);
+    told = storeMessage(outcome);
     return outcome;
 }
 

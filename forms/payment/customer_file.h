@@ -30,18 +30,14 @@ std::optional<std::string> registryName(const platform::data::DataContext& data,
 
 // How a store ended. A rewrite starts from the record read under lock and
 // changes only the captured fields; a write of a code stored meanwhile by
-// another station is refused and overwrites nothing. The file itself may
-// fail: opened or read (ReadFailed), or written (WriteFailed).
-enum class StoreOutcome { Stored, RewriteRefused, WriteRefused, ReadFailed, WriteFailed };
-inline bool fileFailed(StoreOutcome outcome) {
-    return outcome == StoreOutcome::ReadFailed || outcome == StoreOutcome::WriteFailed;
-}
+// another station is refused and overwrites nothing. A failure of the file
+// ends the operation in the data layer: it is no outcome of the store.
+enum class StoreOutcome { Stored, RewriteRefused, WriteRefused };
 
 // Stores the boxes as the customer `boxes.code`: rewritten when `onFile`,
 // written as a new customer (every uncaptured byte blank) otherwise. A missing
 // file is made empty first. `told`: what the operator is told when it was
-// not stored (UTF-8): a refusal in the form's words, a failure of the file
-// in the one shape.
+// not stored (UTF-8): the refusal in the form's words.
 StoreOutcome storeCustomer(platform::data::IndexedFile& clientes, bool onFile, const CustomerBoxes& boxes,
                            std::string& told);
 

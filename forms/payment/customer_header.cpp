@@ -1,6 +1,5 @@
 #include "forms/payment/customer_header.h"
 
-#include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
 #include "forms/common/tables/table_hold.h"
 #include "forms/payment/customer_entry.h"

@@ -26,12 +26,13 @@ CustomerRow rowOf(const ConstRecordRef<Clientes>& customer) {
 
 // Every customer from the first code on, until `take` answers false.
 void visitInCodeOrder(IndexedFile& clientes, const std::function<bool(const ConstRecordRef<Clientes>&)>& take) {
-    if (!clientes.open(OpenMode::ReadOnly).ok()) return common::stopIfFailed(clientes);
+    // A failed open or read ends the operation in the data layer: no list is
+    // filled with what was half read.
+    if (!clientes.open(OpenMode::ReadOnly).ok()) return;
     records::RecordRef<Clientes> area(clientes.area());
     area.clear();
-    const auto read = clientes.scan([&](std::string_view record) { return take(ConstRecordRef<Clientes>(record)); });
+    (void)clientes.scan([&](std::string_view record) { return take(ConstRecordRef<Clientes>(record)); });
     (void)clientes.close();
-    common::stopIfFailed(clientes, read);
 }
 
 }  // namespace
@@ -56,9 +57,9 @@ void listOpening(IndexedFile& clientes, int limit, const RowSink& add) {
 void listSearch(IndexedFile& clientes, std::string_view searchText, const RowSink& add) {
     std::string searched = platform::text::fit(searchText, kSearchWidth);
     searched.resize(static_cast<std::size_t>(searchLength(searched)));
-    if (!clientes.open(OpenMode::ReadOnly).ok()) return common::stopIfFailed(clientes);
+    if (!clientes.open(OpenMode::ReadOnly).ok()) return;
     std::vector<std::string> found;
-    const auto read = clientes.select(
+    (void)clientes.select(
         [&](std::string_view record) {
             const ConstRecordRef<Clientes> customer(record);
             return customer.text(Clientes::status).front() != Clientes::leftOutOfSearch &&
@@ -66,7 +67,6 @@ void listSearch(IndexedFile& clientes, std::string_view searchText, const RowSin
         },
         found);
     (void)clientes.close();
-    common::stopIfFailed(clientes, read);
     for (const auto& record : found) add(rowOf(ConstRecordRef<Clientes>(record)));
 }
 

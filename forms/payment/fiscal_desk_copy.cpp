@@ -5,7 +5,6 @@
 
 #include "forms/common/commit_outcome.h"
 #include "forms/common/counters.h"
-#include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
@@ -112,8 +111,6 @@ DeskCopy copyToFiscalDesk(const platform::data::DataContext& data, std::string_v
     if (!gatherLines(data, sourceId, newId, gathered)) return refusal(incomplete);
     common::OpenFile lines(data, FacturasR::file, OpenMode::Update);
     common::OpenFile headers(data, FacturasT::file, OpenMode::Update);
-    common::stopIfFailed(lines.file(), lines.opened());
-    common::stopIfFailed(headers.file(), headers.opened());
     if (!lines.ok() || !headers.ok()) return refusal(incomplete);
     for (const auto& line : gathered) {
         lines->setRecord(line);

@@ -5,7 +5,6 @@
 
 #include "forms/common/authorization.h"
 #include "forms/common/done_before_failure.h"
-#include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/printing/cash_drawer.h"
 #include "forms/common/printing/desk_printer.h"
@@ -111,8 +110,6 @@ void FrmCancelacion::afterDocumentPaid() {
         else if (desk.digit(Cajas::ticketAfterPayment) == 1) openNonFiscalCopy();
     }
     openDrawer();
-    // The fiscal desk's copy failed, told: the action prints nothing more.
-    if (platform::operation::doomed()) return;
     if (desk.digit(Cajas::printQuestionA) == 1 &&
         (desk.digit(Cajas::printQuestionB) != 1 || question("Desea Imprimir?")))
         IMPRIMIRFACTURA();

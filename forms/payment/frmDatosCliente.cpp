@@ -4,7 +4,6 @@
 #include "forms/common/campo_picture.h"
 #include "forms/common/commit_outcome.h"
 #include "forms/common/done_before_failure.h"
-#include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/shared_files.h"
 #include "forms/payment/customer_file.h"
@@ -157,12 +156,11 @@ void FrmDatosCliente::btnAceptar_Click() {
     {
         platform::data::UnitOfWork unit(data);
         stored = storeCustomer(*customers_, existeCliente_.view() == it::kCustomerFound, boxes, told);
-        if (!fileFailed(stored) && onHeader) failed = putHeaderCustomer(data, kind, key, code, decreeForm());
-        if (!fileFailed(stored) && failed.empty()) committed = unit.commit();
+        if (onHeader) failed = putHeaderCustomer(data, kind, key, code, decreeForm());
+        if (failed.empty()) committed = unit.commit();
     }
-    if (fileFailed(stored)) showFailure(platform::text::cp(told), common::kMessageTitle, platform::forms::kStyleStop);
-    else if (stored != StoreOutcome::Stored) stop(told);
-    const bool tried = !fileFailed(stored) && failed.empty();
+    if (stored != StoreOutcome::Stored) stop(told);
+    const bool tried = failed.empty();
     // A commit not made sure, or refused by the stopped station, is the
     // station's to tell; one the files refused ended the procedure there.
     if (!failed.empty()) {

@@ -3,7 +3,6 @@
 #include "formdefs/bind/frmMudarMesa.h"
 #include "formdefs/bind/frmMudarProductoMesa.h"
 #include "forms/common/campo_picture.h"
-#include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/tables/pending_document.h"
 #include "forms/common/record_access.h"

@@ -47,9 +47,7 @@ std::vector<PlanTable> planTables(const platform::data::DataContext& data, std::
     common::OpenFile orders(data, records::PedidosT::file);
     common::OpenFile documents(data, records::FacturasT::file);
     // A missing file holds no orders or documents; one that cannot be opened
-    // paints no table free.
-    for (common::OpenFile* file : {&orders, &documents})
-        if (!file->ok()) common::stopIfFailed(file->file(), file->opened());
+    // ended the operation at its open, and paints no table free.
     std::vector<std::pair<std::string, std::string>> found;  // code, name
     {
         common::KeyOrder<Mesas> order(tables.file(), std::string(20, '0'));

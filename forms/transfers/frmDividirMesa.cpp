@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "forms/common/done_before_failure.h"
-#include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/shown_words.h"
 #include "forms/common/tables/seat_code.h"

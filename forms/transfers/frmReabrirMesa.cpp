@@ -2,7 +2,6 @@
 
 #include "forms/common/campo_picture.h"
 #include "forms/common/done_before_failure.h"
-#include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/printing/desk_printer.h"
 #include "forms/common/printing/print_dispatch.h"

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "forms/common/commit_outcome.h"
-#include "forms/common/file_problem.h"
 #include "forms/common/hundredth.h"
 #include "forms/common/kitchen/lines_in_print.h"
 #include "forms/common/kitchen/ticket_redraw.h"
@@ -89,11 +88,9 @@ bool removeAll(platform::data::IndexedFile& file, const std::vector<std::string>
 DestinationLines countDestinationLines(const platform::data::DataContext& data, std::string_view destination) {
     DestinationLines found;
     common::OpenFile lines(data, PedidosR::file);
-    // A missing file holds no lines; one that cannot be opened is no count.
-    if (!lines.ok()) {
-        common::stopIfFailed(lines.file(), lines.opened());
-        return found;
-    }
+    // A missing file holds no lines (one that cannot be opened ended the
+    // operation at its open).
+    if (!lines.ok()) return found;
     for (const auto& line : linesOf(lines.file(), tableKey(destination))) {
         ++found.count;
         found.total = found.total + records::Record<PedidosR>(line).number(PedidosR::lineAmount);
@@ -186,15 +183,6 @@ platform::data::FileOutcome writeScratch(platform::data::IndexedFile& scratch, c
     return together.finish();
 }
 
-// What the cashier is told of a scratch file the move could not write: a
-// failure of the file or the disk as the write it was, any other refusal in
-// the move's own words.
-std::string scratchRefusal(const platform::data::FileOutcome& refused) {
-    if (platform::data::isFailure(refused.status))
-        return common::failureMessage(TemporalR::file, refused, common::FileAccess::Write);
-    return std::string(kScratchNotWritten);
-}
-
 // The copies written and the origin's lines deleted, inside the move's
 // unit. Empty when written; otherwise the message.
 std::string writeLines(platform::data::IndexedFile& lines, const MovePlan& plan,
@@ -228,12 +216,11 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
     MovePlan plan;
     plan.to = tableKey(destinationTable.text(records::Mesas::tableCode));
 
-    // The scratch file of this station, emptied by every move: a file made
-    // or emptied is written, and a refusal of it is told as a write.
+    // The scratch file of this station, emptied by every move: a file that
+    // cannot be made or emptied ends the operation there, as a write.
     {
         platform::data::IndexedFile emptied(data, TemporalR::file);
-        const platform::data::FileOutcome made = emptied.open(OpenMode::Create);
-        if (platform::data::isFailure(made.status)) return scratchRefusal(made);
+        (void)emptied.open(OpenMode::Create);
         if (emptied.isOpen()) (void)emptied.close();
     }
 
@@ -271,8 +258,7 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
         newKeys.emplace(records::Record<PedidosR>(originLines[i]).key(0),
                         records::Record<PedidosR>(plan.copies[i]).key(0));
 
-    if (const auto written = writeScratch(scratch.file(), plan.scratchCopies); !written.ok())
-        return scratchRefusal(written);
+    if (!writeScratch(scratch.file(), plan.scratchCopies).ok()) return std::string(kScratchNotWritten);
     // The lines and the headers in one unit: the order is under exactly one
     // table, whatever happens; a refusal rolls the whole move back.
     platform::data::UnitOfWork unit(data);

@@ -85,6 +85,16 @@ protected:
     records::Record<records::Mesas> tableRecord(std::string_view code) {
         return *forms::common::findByKey<records::Mesas>(station.data(), code);
     }
+    // The move inside an operation, as a form runs it: its refusal, or the
+    // failure that ended the operation.
+    std::string toldByMove(std::string_view origin, std::string_view destination) {
+        platform::operation::Scope operation;
+        try {
+            return moveOrder(station.data(), origin, tableRecord(destination), kNoService);
+        } catch (const platform::data::FileFailed& stopped) {
+            return stopped.what();
+        }
+    }
     std::optional<records::Record<PedidosR>> lineAt(std::string_view table, std::string_view time) {
         auto found = station.find("PEDIDOS-R", platform::text::fit(table, 20) + std::string(time));
         if (!found) return std::nullopt;
@@ -168,13 +178,13 @@ TEST_F(OrderMoveTest, ATimeOfEntryTakenOnTheDestinationGetsTheNextHundredth) {
 }
 
 // The station's scratch file that cannot be made (a folder stands in its
-// place) is a write refused: told as one, before anything moves.
-TEST_F(OrderMoveTest, AScratchFileThatCannotBeMadeIsToldAsAWrite) {
+// place) ends the move's operation with the data layer's failure of that
+// file, before anything moves.
+TEST_F(OrderMoveTest, AScratchFileThatCannotBeMadeStopsTheMoveBeforeAnythingMoves) {
     if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the folder stands in the embedded engine's place";
     const auto scratch = station.workdir().path() / "DATA" / ("TEMPORAL-R-" + station.data().station + ".DAT");
     std::filesystem::create_directories(scratch / "x");
-    const std::string told = moveOrder(station.data(), "0001", tableRecord("0002"), kNoService);
-    EXPECT_EQ(told.rfind("Problemas al grabar TEMPORAL-R: ", 0), 0u) << told;
+    EXPECT_EQ(toldByMove("0001", "0002"), "Problemas al leer TEMPORAL-R: archivo dañado (93)!");
     EXPECT_TRUE(header("0001"));
     EXPECT_TRUE(lineAt("0001", "12000000"));
     EXPECT_FALSE(lineAt("0002", "12000000"));
@@ -188,15 +198,7 @@ TEST_F(OrderMoveTest, AWriteTheDiskRefusesEndsTheMoveAsThatWrite) {
     for (const auto& [write, file] : cases) {
         SCOPED_TRACE(file);
         ostrel::testing::ArmedWriteFault writeFault(write);
-        std::string told;
-        {
-            platform::operation::Scope operation;
-            try {
-                told = moveOrder(station.data(), "0001", tableRecord("0009"), kNoService);
-            } catch (const platform::data::FileFailed& stopped) {
-                told = stopped.what();
-            }
-        }
+        const std::string told = toldByMove("0001", "0009");
         writeFault.disarm();
         EXPECT_EQ(told, std::string("Problemas al grabar ") + file + ": disco lleno (95)!");
         EXPECT_TRUE(header("0001"));
