@@ -105,10 +105,6 @@ void FrmOpcionesAdicionales::voidOrder(const std::string& table) {
     common::OpenFile file(data, PedidosR::file, platform::data::OpenMode::Update);
     if (!file.ok()) common::stopAtMissingFile(PedidosR::file);
     common::TableLines read = common::readTableLines(file.file(), table);
-    if (!read.read()) {
-        showFailure(platform::text::cp(read.failure), common::kMessageTitle, kStyleExclamation);
-        return;
-    }
     // The header, held before any unit until the void removes it: one
     // another station holds ends the void here with nothing written (the
     // data layer's failure), never a header left with its totals and no

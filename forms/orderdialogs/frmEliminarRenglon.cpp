@@ -120,7 +120,6 @@ void FrmEliminarRenglon::deleteLines() {
     common::stopIfMissing(PedidosR::file, file.opened());
     const Gathered run = gatherDeletion(file.file(), facts);
     switch (run.result) {
-        case Gathered::Outcome::FileProblem: tellFailure(run.problem); return;
         case Gathered::Outcome::NoLine:
             // A line of the order gone may be another station's work on a
             // table whose lock this station lost without a sound.

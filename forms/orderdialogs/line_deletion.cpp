@@ -42,11 +42,6 @@ bool isCombo(const Line& line) {
 Gathered gatherDeletion(IndexedFile& file, const DeletionFacts& facts) {
     Gathered run;
     common::TableLines read = common::readTableLines(file, facts.table);
-    if (!read.read()) {
-        run.result = Gathered::Outcome::FileProblem;
-        run.problem = std::move(read.failure);
-        return run;
-    }
     const std::vector<Line>& table = read.lines;
     const auto typed = std::find_if(table.begin(), table.end(),
                                     [&](const Line& l) { return numberOf(l) == facts.typedLine; });
@@ -116,10 +111,6 @@ platform::data::FileOutcome deleteLine(IndexedFile& file, const Line& line) {
 std::string renumberTable(const platform::data::DataContext& data, IndexedFile& file, std::string_view table) {
     // Numbers worked out from part of the table would clash with the rest.
     common::TableLines read = common::readTableLines(file, table);
-    if (!read.read()) {
-        platform::log::warning("renumeración sin leer la mesa: " + common::fileProblem(file));
-        return read.failure;
-    }
     bool refused = false;
     bool fileRefused = false;  // the unit is doomed
     int counter = 1;

@@ -34,12 +34,10 @@ struct Gathered {
         Lines,        // `lines` holds what the run deletes, in order
         NoLine,       // "Renglón no existe!"
         Nothing,      // an attached line chosen alone: the dialog closes silently
-        FileProblem,  // PEDIDOS-R could not be read: `problem` tells it
     };
     Outcome result = Outcome::NoLine;
     std::vector<records::Record<records::PedidosR>> lines;
     std::vector<records::Record<records::PedidosR>> table;  // every line read, in line order (Lines)
-    std::string problem;  // the failure in the one shape (FileProblem)
 };
 
 // Reads the table's lines from the open PEDIDOS-R and decides the run.

@@ -98,11 +98,6 @@ bool listLines(const platform::data::DataContext& data, const std::string& table
     common::OpenFile lines(data, PedidosR::file, OpenMode::Update);
     common::stopIfMissing(PedidosR::file, lines.opened());
     common::TableLines tableLines = common::readTableLines(lines.file(), table);
-    if (!tableLines.read()) {
-        platform::log::error("lista de la mesa " + table + ": " + common::fileProblem(lines.file()));
-        out.messages.push_back(std::move(tableLines.failure));
-        return false;
-    }
     std::vector<records::Record<PedidosR>>& read = tableLines.lines;
     std::vector<records::Record<PedidosR>> renumbered;
     int number = 0;

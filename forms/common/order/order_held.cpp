@@ -47,7 +47,6 @@ bool OrderHeld::holdLines(const platform::data::DataContext& data, std::string_v
     if (!lines_->ok()) return lines_->missing();
     platform::data::IndexedFile& file = lines_->file();
     const TableLines found = readTableLines(file, table);
-    if (!found.read()) return false;
     for (const records::Record<PedidosR>& line : found.lines) {
         file.setRecord(line.bytes());
         const platform::data::FileOutcome read = file.read(0, LockMode::Hold);

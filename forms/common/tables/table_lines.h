@@ -14,12 +14,9 @@
 namespace forms::common {
 
 struct TableLines {
+    // Every line of the table: a read that failed on the way ends the
+    // operation (FileFailed). No line is not a failure.
     std::vector<records::Record<records::PedidosR>> lines;
-    // Always empty: a read that failed on the way ends the operation
-    // (FileFailed), so a TableLines returned holds every line. Kept until
-    // the last callers stop asking. No line is not a failure.
-    std::string failure;
-    bool read() const { return failure.empty(); }
 };
 
 // A failure of PEDIDOS-R ends the operation as the one failure value
