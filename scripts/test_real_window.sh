@@ -53,7 +53,9 @@ fail() {
 # A display number of its own: Xvfb writes the one it took on descriptor 3.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -fbdir "$work/fb" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
-for _ in $(seq 1 100); do
+# On two busy cores the server can take many seconds to come up: the wait
+# is for it, bounded only so that a server that never comes is told.
+for _ in $(seq 1 1200); do
   [ -s "$work/display" ] && break
   sleep 0.1
 done
@@ -63,20 +65,23 @@ export DISPLAY
 unset WAYLAND_DISPLAY
 # The station starts once the display answers a client: under a heavy
 # parallel load the first connection can come before the server takes it.
-for _ in $(seq 1 100); do
-  xdotool getdisplaygeometry >/dev/null 2>&1 && break
+answered=0
+for _ in $(seq 1 1200); do
+  xdotool getdisplaygeometry >/dev/null 2>&1 && { answered=1; break; }
   sleep 0.1
 done
+((answered)) || fail "Xvfb no atendió a ningún cliente en $DISPLAY: $(cat "$work/xvfb.log")"
 
 QT_QPA_PLATFORM=xcb "$station" --workdir "$work/demo" --station CAJA1 --fiscal-station FISC01 \
   >"$work/station.log" 2>&1 &
 station_pid=$!
 
 # The station's visible window whose whole title matches $1 (waits up to
-# 15 s; xdotool's own --name search also takes titles that do not match).
+# 60 s, for two busy cores; xdotool's own --name search also takes titles
+# that do not match).
 window() {
   local id
-  for _ in $(seq 1 150); do
+  for _ in $(seq 1 600); do
     for id in $(xdotool search --onlyvisible --pid "$station_pid" --name . 2>/dev/null); do
       if xdotool getwindowname "$id" 2>/dev/null | grep -qxE "$1"; then
         echo "$id"
@@ -95,9 +100,9 @@ place() {
   echo "${WIDTH}x${HEIGHT}+${X}+${Y}"
 }
 
-# Waits until the window with id $1 is gone (up to 10 s).
+# Waits until the window with id $1 is gone (up to 30 s).
 gone() {
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     xdotool getwindowname "$1" >/dev/null 2>&1 || return 0
     [ "$(xwininfo -id "$1" 2>/dev/null | awk '/Map State/ {print $3}')" = IsViewable ] || return 0
     sleep 0.1
