@@ -43,6 +43,8 @@ struct Auditorias {
 
     static constexpr Text status{"status", 0, 1};
     static constexpr CodeField<Auditorias> deskCode{"deskCode", 1, 2};
+    // The desk whose Z closing holds the record (platform/data/owner_hold.h).
+    static constexpr auto closedDesk = deskCode;
     static constexpr DateField<Auditorias> date{"date", 3};
     static constexpr Text time{"time", 11, 8};
     static constexpr Text kind{"kind", 19, 1};

@@ -60,6 +60,8 @@ struct ConteoDinero {
 
     static constexpr TextField<ConteoDinero> status{"status", 0, 1};
     static constexpr CodeField<ConteoDinero> deskCode{"deskCode", 1, 2};
+    // The desk whose Z closing holds the count (platform/data/owner_hold.h).
+    static constexpr auto closedDesk = deskCode;
     static constexpr TextField<ConteoDinero> rows{"rows", 3, 520};
     static constexpr Amount fixedFund{"fixedFund", 523, 13, 2};
     static constexpr Amount cash{"cash", 536, 13, 2};

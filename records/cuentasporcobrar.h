@@ -94,6 +94,8 @@ struct CuentasPorCobrar {
     static constexpr Text kind{"kind", 97, 2};
     static constexpr DateField<CuentasPorCobrar> date5{"date5", 99};
     static constexpr CodeField<CuentasPorCobrar> desk{"desk", 107, 2};
+    // The desk whose Z closing holds the movement (platform/data/owner_hold.h).
+    static constexpr auto closedDesk = desk;
     static constexpr CodeField<CuentasPorCobrar> closingNumber{"closingNumber", 109, 8};
     static constexpr DateField<CuentasPorCobrar> date6{"date6", 117};
     static constexpr Text description{"description", 125, 80};

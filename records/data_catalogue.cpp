@@ -11,7 +11,9 @@ std::shared_ptr<const platform::data::Catalogue> dataCatalogue() {
         for (const FileInfo& f : allFiles()) {
             platform::data::Layout layout{f.length, {}};
             for (const KeyInfo& k : f.keys) layout.keys.push_back({k.offset, k.length});
-            entries.push_back({std::string(f.name), std::move(layout), f.scratch, f.counter});
+            platform::data::OwnerField owner{f.closedDeskOffset, f.closedDeskLength, {}};
+            if (owner.length > 0) owner.heldCause = "la caja {} se está cerrando en otra estación";
+            entries.push_back({std::string(f.name), std::move(layout), f.scratch, f.counter, std::move(owner)});
         }
         return std::make_shared<const platform::data::Catalogue>(std::move(entries));
     }();

@@ -52,6 +52,8 @@ struct FacturasR {
 
     static constexpr Text status{"status", 0, 1};
     static constexpr CodeField<FacturasR> issuingDesk{"issuingDesk", 1, 2};
+    // The desk whose Z closing holds the line (platform/data/owner_hold.h).
+    static constexpr auto closedDesk = issuingDesk;
     static constexpr CodeField<FacturasR> documentNumber{"documentNumber", 3, 8};
     // The document id (desk and number, bytes 1-10) read as one: it lies over
     // issuingDesk and documentNumber, so it stays out of `fields`.

@@ -67,6 +67,8 @@ struct FacturasT {
 
     static constexpr Text status{"status", 0, 1};
     static constexpr CodeField<FacturasT> issuingDesk{"issuingDesk", 1, 2};
+    // The desk whose Z closing holds the document (platform/data/owner_hold.h).
+    static constexpr auto closedDesk = issuingDesk;
     static constexpr CodeField<FacturasT> documentNumber{"documentNumber", 3, 8};
     // The document id (desk and number, bytes 1-10) read as one: it lies over
     // issuingDesk and documentNumber, so it stays out of `fields`.

@@ -20,6 +20,10 @@ struct FileInfo {
     std::span<const FieldInfo> fillers;
     bool scratch = false;  // one copy per station, named after it
     bool counter = false;  // reads through update connections take the record's lock
+    // The field naming the cash desk whose Z closing holds the record
+    // (length 0: none); a layout names it `closedDesk`.
+    int closedDeskOffset = 0;
+    int closedDeskLength = 0;
 };
 
 // A layout says `static constexpr bool scratch = true;` or `counter = true;`
@@ -38,7 +42,12 @@ constexpr bool isCounter() {
 
 template <class L>
 constexpr FileInfo fileInfo() {
-    return FileInfo{L::file, L::length, L::keys, L::fields, fillersOf<L>, isScratch<L>(), isCounter<L>()};
+    FileInfo info{L::file, L::length, L::keys, L::fields, fillersOf<L>, isScratch<L>(), isCounter<L>()};
+    if constexpr (requires { L::closedDesk; }) {
+        info.closedDeskOffset = L::closedDesk.offset;
+        info.closedDeskLength = L::closedDesk.length;
+    }
+    return info;
 }
 
 // Every data file, in name order.

@@ -24,6 +24,9 @@ struct Gastos {
 
     static constexpr TextField<Gastos> status{"status", 0, 1};
     static constexpr TextField<Gastos> expenseKey{"expenseKey", 1, 10};
+    // The desk whose Z closing holds the expense (platform/data/owner_hold.h):
+    // the key's first part.
+    static constexpr CodeField<Gastos> closedDesk{"closedDesk", 1, 2};
     static constexpr TextField<Gastos> description{"description", 11, 40};
     static constexpr SignedField<Gastos> amount{"amount", 51, 13, 2};
     static constexpr TextField<Gastos> note{"note", 64, 30};

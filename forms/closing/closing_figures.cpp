@@ -77,23 +77,27 @@ public:
 
 private:
     void count() {
-        common::OpenFile file(data_, ConteoDinero::file);
-        if (file.ok()) {
-            const auto found = common::findByKey<ConteoDinero>(file.file(), settings_.desk);
-            if (found) {
-                CountedMoney& c = f_.counted;
-                c.onFile = true;
-                c.cash = found->number(ConteoDinero::cash);
-                c.debit = found->number(ConteoDinero::debitCards);
-                c.credit = found->number(ConteoDinero::creditCards);
-                c.vouchers = found->number(ConteoDinero::foodVouchers);
-                c.cheques = found->number(ConteoDinero::cheques);
-                c.others = found->number(ConteoDinero::others);
-                c.total = found->number(ConteoDinero::countTotal);
-                c.currencyUnits = found->number(ConteoDinero::foreignCurrency);
-            }
+        if (taken_) {
+            if (taken_->count) counted(ConstRecordRef<ConteoDinero>(*taken_->count));
+        } else {
+            common::OpenFile file(data_, ConteoDinero::file);
+            if (file.ok())
+                if (const auto found = common::findByKey<ConteoDinero>(file.file(), settings_.desk)) counted(*found);
         }
         f_.counted.currencyLocal = truncate(f_.counted.currencyUnits * settings_.companyFactor1, 2);
+    }
+
+    void counted(const ConstRecordRef<ConteoDinero>& found) {
+        CountedMoney& c = f_.counted;
+        c.onFile = true;
+        c.cash = found.number(ConteoDinero::cash);
+        c.debit = found.number(ConteoDinero::debitCards);
+        c.credit = found.number(ConteoDinero::creditCards);
+        c.vouchers = found.number(ConteoDinero::foodVouchers);
+        c.cheques = found.number(ConteoDinero::cheques);
+        c.others = found.number(ConteoDinero::others);
+        c.total = found.number(ConteoDinero::countTotal);
+        c.currencyUnits = found.number(ConteoDinero::foreignCurrency);
     }
 
     // A payment of types 1 to 6 into its local-money total; other types add nothing.

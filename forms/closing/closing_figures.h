@@ -95,16 +95,19 @@ struct FigureSettings {
 };
 
 // The desk's records as a Z took them, each in key order: its documents
-// (FACTURAS-T headers, unpaid ones included), its expenses (GASTOS) and its
-// open payments on account (CUENTASPORCOBRAR with closing number zero).
+// (FACTURAS-T headers, unpaid ones included), its expenses (GASTOS), its
+// open payments on account (CUENTASPORCOBRAR with closing number zero), its
+// money count (CONTEODINERO, none when it has none) and its audit records
+// (AUDITORIAS, those the Z deletes).
 struct TakenRecords {
-    std::vector<std::string> documents, expenses, receivables;
+    std::vector<std::string> documents, expenses, receivables, audits;
+    std::optional<std::string> count;
 };
 
 // A file that cannot be opened or read throws ReadFailed. With `taken`, the
-// figures of the documents, expenses and payments on account are those
-// records' and FACTURAS-T, GASTOS and CUENTASPORCOBRAR are not read: the
-// report of a Z then counts exactly what its closing takes.
+// figures of the documents, expenses, payments on account and the count are
+// those records' and FACTURAS-T, GASTOS, CUENTASPORCOBRAR and CONTEODINERO
+// are not read: the report of a Z then counts exactly what its closing takes.
 DeskFigures computeDeskFigures(const platform::data::DataContext& data, const FigureSettings& settings,
                                const TakenRecords* taken = nullptr);
 

@@ -13,6 +13,7 @@
 // copy (closeDesk), so that the report counts what the closing records.
 #include <cassert>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "forms/closing/frmCierreCaja.h"
@@ -24,6 +25,7 @@
 #include "forms/common/reports/printed_report.h"
 #include "forms/common/reports/report_file.h"
 #include "platform/data/data_context.h"
+#include "platform/data/owner_hold.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/forms/message.h"
 #include "platform/log/log.h"
@@ -71,6 +73,21 @@ void FrmCierreCaja::btnAceptar_Click() {
     purgeStopped_ = false;
     refusedInRun_ = false;
     const bool deskChosen = desk_ && *desk_ != "00";
+    // A Z holds its desk from here to the end of the click, whatever ends
+    // it: no other station writes the desk's documents, count, expenses,
+    // payments on account or audits meanwhile (platform/data/owner_hold.h),
+    // so that what the Z reads, prints, records and deletes is one take.
+    // Another Z of the desk, or a station still writing it past the wait,
+    // keeps it from being taken.
+    std::unique_ptr<platform::data::OwnerHold> deskHold;
+    if (zCut() && deskChosen) {
+        deskHold = platform::data::OwnerHold::take(context().service<platform::data::DataContext>(), chosenDesk());
+        if (!deskHold) {
+            showMessage(platform::text::cp("La caja " + chosenDesk() + " se está cerrando en otra estación!"),
+                        common::kMessageTitle, kStyleExclamation);
+            return;
+        }
+    }
     if (zCut() && deskChosen && finishPendingClosing()) return;
     // A Z checks the desk as it is now (paid, voided or closed on another
     // station since it was chosen), as it would had it been chosen now.

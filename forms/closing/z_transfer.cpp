@@ -5,6 +5,8 @@
 // z_transfer_side.cpp.
 #include "forms/closing/z_transfer.h"
 
+#include "platform/data/owner_hold.h"
+
 #include <algorithm>
 #include <cassert>
 #include <string>
@@ -59,6 +61,14 @@ const char* phaseName(ZPhase phase) {
 
 ZTransferResult runZTransfer(const platform::data::DataContext& data, platform::values::Clock& clock,
                              const ZTransferInput& input, const ZObserver& observer) {
+    // The desk is held for the run (shared with the form's own hold, which
+    // covers the whole Z): no other station writes its records meanwhile.
+    const auto desk = platform::data::OwnerHold::take(data, input.desk);
+    if (!desk) {
+        ZTransferResult refused;
+        refused.failure = "La caja " + input.desk + " se está cerrando en otra estación!";
+        return refused;
+    }
     return ztransfer::Run(data, clock, input, observer).run();
 }
 

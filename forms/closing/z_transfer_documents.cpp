@@ -52,6 +52,9 @@ bool Run::copy() {
     if (in_.finishing) return gatherTaken();
     if (!gatherMoved() || !gatherExpenses(day_.expenses)) return false;
     gatherReceivables(day_.receivables);
+    gatherCount();
+    gatherAudits(day_.audits);
+    holdTaken();
     dayTaken_ = true;
     if (in_.taken && !in_.taken(day_)) {
         platform::log::info("cierre Z de la caja " + in_.desk + " numero " + in_.closingNumber +

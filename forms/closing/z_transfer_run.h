@@ -121,6 +121,14 @@ private:
     // The desk's expenses, and its open payments on account, as they are now.
     bool gatherExpenses(std::vector<std::string>& expenses);
     void gatherReceivables(std::vector<std::string>& movements);
+    // The desk's money count, and the audit records its Z deletes, as they are now.
+    void gatherCount();
+    void gatherAudits(std::vector<std::string>& audits);
+    // Every record taken (the documents' headers, the expenses, the
+    // movements, the count, the audit records) held by this run until its
+    // files close, each as read under its lock: one another station holds
+    // ends the operation here, before anything is printed or written.
+    void holdTaken();
     // Finishing a recorded closing: the documents it took that are still in
     // the working files as it took them.
     bool gatherTaken();

@@ -62,10 +62,24 @@ std::string expenseHistory(std::string_view expense, std::string_view workingDat
     return std::string(h.bytes());
 }
 
-// The record whose primary key `bytes` carries, read under its lock.
+// The record whose primary key `bytes` carries, read under its lock: one
+// another station holds ends the operation there, in the one shape.
 FileOutcome readLocked(IndexedFile& file, std::string_view bytes) {
     file.setRecord(bytes);
-    return file.read(0, LockMode::TryWith);
+    return file.read(0, LockMode::With);
+}
+
+// Each of `records` read under its lock and kept held, its bytes as read
+// (the desk is held by the closing: they are the bytes scanned).
+void holdEach(IndexedFile* file, std::vector<std::string>& records) {
+    if (!file) return;
+    for (std::string& record : records) {
+        const FileOutcome read = readLocked(*file, record);
+        if (read.status == Status::NotFound) continue;
+        if (!read.ok()) stopAt(*file);
+        record.assign(file->record());
+        file->keepHeld();
+    }
 }
 
 }  // namespace
@@ -92,6 +106,43 @@ void Run::gatherReceivables(std::vector<std::string>& movements) {
             break;
         movements.emplace_back(movement->bytes());
     }
+}
+
+void Run::gatherCount() {
+    using records::ConteoDinero;
+    if (!count_) return;
+    const auto found = common::findByKey<ConteoDinero>(*count_, in_.desk);
+    if (found) day_.count = std::string(count_->record());
+}
+
+// From desk + zeros: a record set aside ("*") is passed over whatever its
+// desk; the pass ends at the first other record of another desk.
+void Run::gatherAudits(std::vector<std::string>& audits) {
+    using records::Auditorias;
+    if (in_.keepAudits || !audits_) return;
+    if (!scanFrom(*audits_, in_.desk + std::string(17, '0'), [&](std::string_view audit) {
+            if (audit[0] == Auditorias::setAside) return true;
+            if (audit.substr(1, 2) != in_.desk) return false;
+            audits.emplace_back(audit);
+            return true;
+        }))
+        stopAt(*audits_);
+}
+
+void Run::holdTaken() {
+    std::vector<std::string> headers;
+    headers.reserve(moved_.size());
+    for (const MovedDocument& document : moved_) headers.push_back(document.header);
+    holdEach(facturasT_.get(), headers);
+    for (std::size_t n = 0; n < moved_.size(); ++n) moved_[n].header = headers[n];
+    holdEach(gastos_.get(), day_.expenses);
+    holdEach(receivables_.get(), day_.receivables);
+    if (day_.count && count_) {
+        std::vector<std::string> count{*day_.count};
+        holdEach(count_.get(), count);
+        day_.count = count.front();
+    }
+    holdEach(audits_.get(), day_.audits);
 }
 
 // The expenses the run took (a finishing run: those of the desk now), each
@@ -131,16 +182,11 @@ bool Run::stampReceivables() {
     std::vector<std::string> gathered;
     if (!dayTaken_) gatherReceivables(gathered);
     const std::vector<std::string>& keys = dayTaken_ ? day_.receivables : gathered;
-    // A read that failed stops the Z; a movement held elsewhere is passed
-    // over and told.
+    // A read that failed, or a movement held elsewhere, stops the Z there.
     return inUnits(keys.size(), kBatch, CuentasPorCobrar::file, [&](std::size_t n) {
         const FileOutcome read = readLocked(*receivables_, keys[n]);
         record();
         if (read.status == Status::NotFound) return true;  // gone meanwhile
-        if (read.status == Status::Locked) {
-            notice("Problemas al grabar Cuetas x Cobrar!");
-            return true;
-        }
         if (!read.ok()) stopAt(*receivables_);
         records::RecordRef<CuentasPorCobrar> movement(receivables_->area());
         if (movement.code(CuentasPorCobrar::desk) != in_.desk ||
@@ -160,41 +206,40 @@ bool Run::stampReceivables() {
     });
 }
 
+// The count the run took, while it holds the bytes taken (a finishing run:
+// the desk's count now); a count saved after the take stays.
 bool Run::deleteMoneyCount() {
     using records::ConteoDinero;
     phase(ZPhase::MoneyCount);
-    if (!count_) return true;
+    if (!count_ || (dayTaken_ && !day_.count)) return true;
     const auto found = common::findByKey<ConteoDinero>(*count_, in_.desk, 0, LockMode::With);
     if (found.notFound()) return true;
-    if (!found) return fail("Problemas al eliminar conteo dinero!");
+    if (!found) stopAt(*count_);
+    if (dayTaken_ && count_->record() != *day_.count) {
+        platform::log::warning("cierre Z: el conteo de la caja " + in_.desk +
+                               " cambio despues de tomarse para el cierre; queda para el proximo cierre");
+        count_->releaseLock();
+        return true;
+    }
     platform::data::UnitOfWork unit(data_);
     if (!count_->remove().ok()) return refused("Problemas al eliminar conteo dinero!");
     record();
     return committed(unit, ConteoDinero::file);
 }
 
-// From desk + zeros: a record set aside ("*") is passed over whatever its
-// desk; the pass ends at the first other record of another desk.
+// The audit records the run took (a finishing run: the desk's now); one
+// written after the take stays for the next Z.
 bool Run::deleteAudits() {
     using records::Auditorias;
     phase(ZPhase::Audits);
     if (in_.keepAudits || !audits_) return true;
-    std::vector<std::string> doomed;
-    if (!scanFrom(*audits_, in_.desk + std::string(17, '0'), [&](std::string_view audit) {
-            if (audit[0] == Auditorias::setAside) return true;
-            if (audit.substr(1, 2) != in_.desk) return false;
-            doomed.emplace_back(audit);
-            return true;
-        }))
-        stopAt(*audits_);
+    std::vector<std::string> gathered;
+    if (!dayTaken_) gatherAudits(gathered);
+    const std::vector<std::string>& doomed = dayTaken_ ? day_.audits : gathered;
     return inUnits(doomed.size(), kBatch, Auditorias::file, [&](std::size_t n) {
         const FileOutcome read = readLocked(*audits_, doomed[n]);
         record();
         if (read.status == Status::NotFound) return true;  // gone meanwhile
-        if (read.status == Status::Locked) {
-            notice("Problemas al eliminar auditorias!");
-            return true;
-        }
         if (!read.ok()) stopAt(*audits_);
         return audits_->remove().ok() || refused("Problemas al eliminar auditorias!");
     });

@@ -19,11 +19,23 @@
 
 namespace platform::data {
 
+// The part of a record that names its owner (a cash desk), which a closing
+// holds for itself (owner_hold.h): while another station holds the owner,
+// no unit of this station writes a record naming it.
+struct OwnerField {
+    int offset = 0;
+    int length = 0;
+    // The cause a refused write is told with, "{}" standing for the owner
+    // ("la caja {} se está cerrando en otra estación").
+    std::string heldCause;
+};
+
 struct CatalogueEntry {
     std::string name;
     Layout layout;
     bool scratch = false;  // per station, synchronous=NORMAL
     bool counter = false;  // reads through update connections wait for the lock
+    OwnerField owner{};    // length 0: its records name no owner
 };
 
 class Catalogue {

@@ -1,5 +1,6 @@
 // Indexed file operations: statuses, positions, record locks and counters.
 #include "platform/data/indexed_file.h"
+#include "platform/data/owner_hold.h"
 
 #include <atomic>
 #include <exception>
@@ -102,7 +103,9 @@ FileOutcome IndexedFile::finish(Status status, std::string_view operation, bool 
     // A record another station holds, that ends the operation (acquire(), target()).
     const HeldElsewhere held = std::exchange(heldElsewhere_, HeldElsewhere::No);
     const bool heldPastWait = held == HeldElsewhere::PastWait, heldAtOnce = held == HeldElsewhere::AtOnce;
-    if (held != HeldElsewhere::No) problem_ = "registro " + std::exchange(heldKey_, {}) + " bloqueado por otra estación";
+    if (held != HeldElsewhere::No)
+        problem_ = heldCause_.empty() ? "registro " + std::exchange(heldKey_, {}) + " bloqueado por otra estación"
+                                      : std::exchange(heldCause_, {});
     if (held != HeldElsewhere::No)
         platform::log::error(label() + ": " + std::string(operation) + ": " + std::string(data::statusCode(status)) +
                              " " + problem_ + (heldPastWait ? " tras la espera" : ""));
@@ -635,6 +638,22 @@ Status IndexedFile::inUnit(UnitState& unit, std::string_view operation, const st
             if (!lockLostUnder(status)) refusedInUnit(status);
             pendingProblem_ = store_->lastError();
             return status;
+        }
+    }
+    // A record of an owner another station holds for itself (a desk being
+    // closed) is not written: refused as a record held elsewhere, in the
+    // entry's own words.
+    if (const OwnerField& owner = entry_->owner; owner.length > 0 && record_.size() >= std::size_t(owner.offset + owner.length)) {
+        const std::string_view named = std::string_view(record_).substr(owner.offset, owner.length);
+        if (!unit.shareOwner(named)) {
+            const std::string shown = platform::text::cp1252ToUtf8(platform::text::trimRight(named));
+            platform::log::warning(label() + ": " + std::string(operation) + ": " + ownerHeldCause(owner, shown) +
+                                   ", no se grabó");
+            if (heldEndsOperation(LockMode::With)) {
+                heldElsewhere_ = HeldElsewhere::AtOnce;
+                heldCause_ = ownerHeldCause(owner, shown);
+            }
+            return Status::Locked;
         }
     }
     const Status status = transaction();

@@ -324,6 +324,9 @@ private:
     // A record another station holds ends the running operation here.
     bool heldEndsOperation(LockMode lock) const;
     void noteHeld(HeldElsewhere how, std::string_view primaryKey);
+    // The cause a record held elsewhere is told with, when not the record's
+    // lock (an owner held by another station).
+    std::string heldCause_;
 };
 
 // A day-end copy: one transaction committed at least every `interval` and at

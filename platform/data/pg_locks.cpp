@@ -52,6 +52,23 @@ public:
         if (got) ++held_;
         return got;
     }
+    // A shared session lock: granted beside other sessions' shared ones,
+    // refused while a session holds it for itself.
+    bool tryShared(std::int64_t table, std::int64_t row) {
+        std::lock_guard lock(mutex_);
+        const bool got = askLocked("SELECT pg_try_advisory_lock_shared($1::int4,$2::int4)", table, row);
+        if (got) ++held_;
+        return got;
+    }
+    void unlockShared(std::int64_t table, std::int64_t row) {
+        std::lock_guard lock(mutex_);
+        if (!conn_) return;
+        if (conn_->broken()) return lost();
+        PgResult r = conn_->run("SELECT pg_advisory_unlock_shared($1::int4,$2::int4)",
+                                {PgParam::integer(table), PgParam::integer(row)});
+        if (!r.ok()) return notLetGo(r);
+        if (r.rows() == 1 && r.integer(0, 0) != 0 && held_ > 0) --held_;
+    }
     // Why the last connection of the session could not be made (libpq's
     // words); empty once it is connected.
     std::string refused() {
@@ -282,6 +299,12 @@ public:
         session_->unlockRun(table_, first, first + length - 1);
     }
     bool heldElsewhere(std::int64_t offset) override { return session_->heldElsewhere(table_, positive31(offset)); }
+    bool tryShared(std::int64_t offset) override {
+        if (session_->tryShared(table_, positive31(offset))) return true;
+        if (const std::string words = session_->refused(); !words.empty()) refusedConnection(words, name_);
+        return false;
+    }
+    void unlockShared(std::int64_t offset) override { session_->unlockShared(table_, positive31(offset)); }
     // The data connection reads the server's lock table inside the change
     // itself: one round trip where asking the lock session first took two.
     bool lookInChange(std::int64_t offset, HeldLook& look) override {

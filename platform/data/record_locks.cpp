@@ -35,11 +35,15 @@ void RecordLocks::followSession() {
     const std::uint64_t now = bytes_->session();
     if (now == session_) return;
     holders_.clear();
+    shared_.clear();
     ++lettings_;
     session_ = now;
 }
 
 RecordLocks::Here RecordLocks::takeHere(const LockHolder& holder, std::int64_t rowid) {
+    // Shared by a station here: the record is not this one's to take.
+    if (const auto sharing = shared_.find(rowid); sharing != shared_.end() && !sharing->second.empty())
+        return Here::HeldByOthers;
     auto it = holders_.find(rowid);
     if (it == holders_.end()) return Here::Free;
     if (othersHold(holder, it->second)) return Here::HeldByOthers;
@@ -96,6 +100,46 @@ bool RecordLocks::lockWithin(const LockHolder& holder, std::int64_t rowid,
         }
         if (released_.wait_until(lock, deadline) == std::cv_status::timeout) return leave(false);
     }
+}
+
+RecordLocks::Shared RecordLocks::tryShared(const LockHolder& holder, std::int64_t rowid) {
+    std::lock_guard lock(mutex_);
+    followSession();
+    if (const auto it = holders_.find(rowid); it != holders_.end())
+        return othersHold(LockHolder{holder.station, holder.connection, false}, it->second) ? Shared::Refused
+                                                                                           : Shared::Own;
+    // A connection of this process waiting to take the record comes first.
+    if (queues_.count(rowid)) return Shared::Refused;
+    auto& sharing = shared_[rowid];
+    if (sharing.empty()) {
+        // First shared hold here: the system's, for the process.
+        bool got = bytes_->tryShared(rowid);
+        if (!got && bytes_->session() != session_) {
+            followSession();
+            got = bytes_->tryShared(rowid);
+        }
+        if (!got) {
+            shared_.erase(rowid);
+            return Shared::Refused;
+        }
+    }
+    shared_[rowid].push_back({holder.station, holder.connection, ++takes_});
+    return Shared::Taken;
+}
+
+void RecordLocks::unlockShared(const LockHolder& holder, std::int64_t rowid) {
+    std::lock_guard lock(mutex_);
+    auto it = shared_.find(rowid);
+    if (it == shared_.end()) return;
+    const auto one = std::find_if(it->second.begin(), it->second.end(),
+                                  [&](const Entry& e) { return e.connection == holder.connection; });
+    if (one == it->second.end()) return;
+    it->second.erase(one);
+    if (!it->second.empty()) return;
+    shared_.erase(it);
+    // A session lost meanwhile took the hold with it.
+    if (bytes_->session() == session_) bytes_->unlockShared(rowid);
+    released_.notify_all();
 }
 
 std::size_t RecordLocks::waiting() {
@@ -218,6 +262,18 @@ void FakeByteLocks::unlock(std::int64_t offset) {
 bool FakeByteLocks::heldElsewhere(std::int64_t offset) {
     std::lock_guard lock(state_->mutex);
     return state_->heldByAnotherStation.count(offset) > 0;
+}
+
+bool FakeByteLocks::tryShared(std::int64_t offset) {
+    std::lock_guard lock(state_->mutex);
+    if (state_->heldByAnotherStation.count(offset)) return false;
+    state_->sharedHere.insert(offset);
+    return true;
+}
+
+void FakeByteLocks::unlockShared(std::int64_t offset) {
+    std::lock_guard lock(state_->mutex);
+    if (const auto it = state_->sharedHere.find(offset); it != state_->sharedHere.end()) state_->sharedHere.erase(it);
 }
 
 std::shared_ptr<FakeByteLocks::State> FakeLockProvider::state(const std::filesystem::path& dataFile) {

@@ -45,6 +45,14 @@ public:
     }
     // Another process holds the byte.
     virtual bool heldElsewhere(std::int64_t offset) = 0;
+    // A shared hold of the byte: granted beside other processes' shared
+    // holds, refused while another process holds the byte (or waits for it,
+    // where the system keeps a queue); an exclusive lock of another process
+    // waits for every shared one to go. A process never holds a byte both
+    // ways at once (RecordLocks sees to it). Where a kind of lock has no
+    // shared form, its exclusive one stands in.
+    virtual bool tryShared(std::int64_t offset) { return tryLock(offset); }
+    virtual void unlockShared(std::int64_t offset) { unlock(offset); }
     // Where a store can ask heldElsewhere() itself inside a change's own
     // statement, what it must look for; false: ask heldElsewhere().
     virtual bool lookInChange(std::int64_t offset, HeldLook& look) {
@@ -77,6 +85,18 @@ public:
     // unlock() of each of `rowids` at once: records freed next to each other
     // go back to the system in one range.
     void unlockAll(const LockHolder& holder, std::vector<std::int64_t> rowids);
+
+    // Shared holds, for a record many stations may use at once and one may
+    // take for itself (a cash desk being closed): any number of stations
+    // share it, and tryLock()/lockWithin() of a station is refused, or waits,
+    // while another station shares it. A shared hold is refused while another
+    // station holds the record or a connection of this process waits for it;
+    // a station that holds the record itself is granted it at once (Own:
+    // nothing to let go). Never waits.
+    enum class Shared { Taken, Own, Refused };
+    Shared tryShared(const LockHolder& holder, std::int64_t rowid);
+    // Lets go of one shared hold tryShared() answered Taken.
+    void unlockShared(const LockHolder& holder, std::int64_t rowid);
     // Someone the holder must yield to holds the record. Given `later`,
     // what only another process could hold may be left for the change to
     // look at itself (lookInChange): then false, with `later` set.
@@ -134,6 +154,8 @@ private:
     std::condition_variable released_;
     std::unique_ptr<ByteLocks> bytes_;
     std::map<std::int64_t, std::vector<Entry>> holders_;
+    // The shared holds of each record, one entry a hold.
+    std::map<std::int64_t, std::vector<Entry>> shared_;
     // The connections of this process waiting for each record, by ticket in
     // the order they came.
     std::map<std::int64_t, std::deque<std::uint64_t>> queues_;
@@ -170,11 +192,14 @@ public:
         std::mutex mutex;
         std::set<std::int64_t> heldByAnotherStation;
         std::set<std::int64_t> heldHere;
+        std::multiset<std::int64_t> sharedHere;
     };
     explicit FakeByteLocks(std::shared_ptr<State> state) : state_(std::move(state)) {}
     bool tryLock(std::int64_t offset) override;
     void unlock(std::int64_t offset) override;
     bool heldElsewhere(std::int64_t offset) override;
+    bool tryShared(std::int64_t offset) override;
+    void unlockShared(std::int64_t offset) override;
 
 private:
     std::shared_ptr<State> state_;

@@ -40,6 +40,13 @@ public:
         at.OffsetHigh = static_cast<DWORD>(offset >> 32);
         UnlockFileEx(file_, 0, 1, 0, &at);
     }
+    bool tryShared(std::int64_t offset) override {
+        OVERLAPPED at{};
+        at.Offset = static_cast<DWORD>(offset & 0xffffffff);
+        at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+        return LockFileEx(file_, LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at) != 0;
+    }
+    void unlockShared(std::int64_t offset) override { unlock(offset); }
     // Windows has no lock test: a lock and unlock pair stands for it.
     bool heldElsewhere(std::int64_t offset) override {
         if (!tryLock(offset)) return true;
@@ -132,6 +139,12 @@ public:
         return got;
     }
     void unlock(std::int64_t offset) override { set(F_UNLCK, offset); }
+    // A read lock of the byte, behind a waiter for it as tryLock() is.
+    bool tryShared(std::int64_t offset) override {
+        if (heldElsewhere(kGateBase + offset)) return false;
+        return set(F_RDLCK, offset);
+    }
+    void unlockShared(std::int64_t offset) override { set(F_UNLCK, offset); }
     void unlockRange(std::int64_t offset, std::int64_t length) override {
         struct flock fl = region(F_UNLCK, offset);
         fl.l_len = static_cast<off_t>(length);

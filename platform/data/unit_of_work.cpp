@@ -1,6 +1,7 @@
 // Units of work: the thread's open units, their commit and rollback, and the
 // failed reads and syncs that doom or stop them (their test seams: fault_seams.h).
 #include "platform/data/unit_of_work.h"
+#include "platform/data/owner_hold.h"
 
 #include <unistd.h>
 
@@ -127,11 +128,32 @@ void UnitState::doom(Status status, std::string problem) {
     problem_ = std::move(problem);
 }
 
+bool UnitState::shareOwner(std::string_view owner) {
+    for (const std::string& name : ownerNames_)
+        if (name == owner) return true;
+    auto locks = ownerLocks(context_, location_);
+    if (!locks) return false;
+    const std::int64_t row = ownerRow(owner);
+    switch (locks->tryShared(LockHolder{turnHolder_.station, turnHolder_.connection, false}, row)) {
+        case RecordLocks::Shared::Refused: return false;
+        case RecordLocks::Shared::Taken: owners_.push_back({std::move(locks), row}); break;
+        case RecordLocks::Shared::Own: break;
+    }
+    ownerNames_.emplace_back(owner);
+    return true;
+}
+
 void UnitState::letGo() {
-    // The records first, the last taken first, and the turn last: a station
+    // The owners first: a closing waiting for them takes them once this
+    // unit has ended (committed or not). Then the records, the last taken
+    // first, and the turn last: a station
     // waiting for the record this unit took first (a counter, drawn before
     // the writes) or for its turn finds every other record it changed free.
     // Records taken one after another from one file go back together.
+    for (const SharedOwner& shared : owners_)
+        shared.locks->unlockShared(LockHolder{turnHolder_.station, turnHolder_.connection, false}, shared.row);
+    owners_.clear();
+    ownerNames_.clear();
     while (!kept_.empty()) {
         const Kept last = kept_.back();
         std::vector<std::int64_t> rowids;

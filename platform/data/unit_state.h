@@ -52,6 +52,11 @@ public:
     // Alive while the unit is: files forget the locks they left to it once it ends.
     std::weak_ptr<void> token() const { return token_; }
 
+    // The unit writes a record naming `owner` (owner_hold.h): the owner is
+    // shared from now to the unit's end; false, nothing taken, while another
+    // station holds it for itself or its locks cannot be had.
+    bool shareOwner(std::string_view owner);
+
     // A write inside the unit went through (counted for the test seam).
     void wrote();
     // A write to the file named `file` (its catalogue name) is being made
@@ -103,6 +108,12 @@ private:
         std::int64_t rowid = 0;
     };
     std::vector<Kept> kept_;
+    struct SharedOwner {
+        std::shared_ptr<RecordLocks> locks;
+        std::int64_t row = 0;
+    };
+    std::vector<SharedOwner> owners_;
+    std::vector<std::string> ownerNames_;  // the owners shared or held by this station, as written
     std::shared_ptr<int> token_ = std::make_shared<int>(0);
     std::optional<Status> doomed_;
     std::string problem_;

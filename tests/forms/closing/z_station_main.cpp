@@ -5,6 +5,9 @@
 //   paycash ID        -> pay, with its whole total received in cash (type 1)
 //   spend KEY AMOUNT  -> an expense of GASTOS written (KEY: desk and number)
 //   collect TIME AMOUNT -> a payment on account of desk 01 written, in cash
+//   recount CASH      -> desk 01's money count saved again with CASH counted,
+//                        under its lock, as the count form saves it
+//   audit TIME        -> an audit record of desk 01 written (a voided line's)
 //   z PHASE N         -> the Z of desk 01 with the number its counter holds,
 //                        or the closing an earlier one recorded and did not
 //                        purge; with PHASE other than "none", the process kills
@@ -17,7 +20,8 @@
 //   after READY DONE ACTION ... -> ACTION once the file READY (under
 //                        WORKDIR) is there, then the file DONE made, whatever
 //                        ACTION answered (a station's form waits for it)
-// Exit status 0 when done, 1 when refused or failed, 2 for a wrong call.
+// Exit status 0 when done, 1 when refused or failed (the refusal's words on
+// standard output), 2 for a wrong call.
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -32,8 +36,10 @@
 #include "platform/data/unit_of_work.h"
 #include "platform/operation/operation.h"
 #include "platform/values/clock.h"
-#include "records/facturas_r.h"
+#include "records/auditorias.h"
+#include "records/conteodinero.h"
 #include "records/cuentasporcobrar.h"
+#include "records/facturas_r.h"
 #include "records/facturas_t.h"
 #include "records/gastos.h"
 #include "tests/forms/closing/z_fixture.h"
@@ -43,6 +49,7 @@ namespace {
 
 int mark(const platform::data::DataContext& data, const std::string& id, char status, bool inCash = false) {
     using records::FacturasT;
+    platform::operation::Scope operation;
     forms::common::HeldRecord<FacturasT> held(data, id);
     if (!held.held()) return 1;
     auto header = held.record();
@@ -66,6 +73,17 @@ int add(const platform::data::DataContext& data, std::string_view file, const st
     return f.write().ok() && unit.commit().ok() ? 0 : 1;
 }
 
+int recount(const platform::data::DataContext& data, const std::string& cash) {
+    platform::operation::Scope operation;
+    platform::data::IndexedFile f(data, records::ConteoDinero::file);
+    if (!f.open(platform::data::OpenMode::Update).ok()) return 1;
+    f.setRecord(deskday::count("01", "0", "0", "0", "0"));
+    const bool onFile = f.read(0, platform::data::LockMode::With).ok();
+    platform::data::UnitOfWork unit(data);
+    f.setRecord(deskday::count("01", cash.c_str(), "0", "0", "0"));
+    return (onFile ? f.rewrite() : f.write()).ok() && unit.commit().ok() ? 0 : 1;
+}
+
 int act(const platform::data::DataContext& data, int argc, char** argv);
 
 // ACTION once READY is there (a poll of the folder, for at most a minute),
@@ -86,7 +104,7 @@ int z(const platform::data::DataContext& data, const std::string& phase, std::si
     const auto result = forms::closing::runZTransfer(data, clock, in, [&](forms::closing::ZPhase p, std::size_t n) {
         if (phase == forms::closing::phaseName(p) && n == at) std::raise(SIGKILL);
     });
-    if (!result.completed) std::cerr << result.failure << "\n";
+    if (!result.completed) std::cout << result.failure << std::endl;
     return result.completed ? 0 : 1;
 }
 
@@ -133,6 +151,8 @@ int act(const platform::data::DataContext& data, int argc, char** argv) {
         return add(data, records::CuentasPorCobrar::file,
                    deskday::movement(
                        {.time = argv[3], .desk = "01", .closing = "00000000", .amount = argv[4], .rows = {{1, argv[4]}}}));
+    if (action == "recount") return recount(data, argv[3]);
+    if (action == "audit") return add(data, records::Auditorias::file, zfixture::audit(' ', "01", argv[3]));
     if (action == "issue") return issue(data, argv[3]);
     if (action == "z" && argc == 5) return z(data, argv[3], std::stoul(argv[4]));
     if (action == "after" && argc >= 7) return after(data, argv[1], argc, argv);
@@ -144,9 +164,16 @@ int act(const platform::data::DataContext& data, int argc, char** argv) {
 int main(int argc, char** argv) {
     if (argc < 4) {
         std::cerr << "usage: ostrel-test-z-station WORKDIR pay|paycash|void ID | spend KEY AMOUNT | collect TIME AMOUNT"
-                     " | z PHASE N | issue STOPFILE"
+                     " | recount CASH | audit TIME | z PHASE N | issue STOPFILE"
                      " | after READY DONE ACTION ...\n";
         return 2;
     }
-    return act(ostrel::testing::dataContext(argv[1], "ESTACIONZ"), argc, argv);
+    // A refusal that ends the action (a record or the desk held by the Z of
+    // another station) is said on standard output, as the station's box says it.
+    try {
+        return act(ostrel::testing::dataContext(argv[1], "ESTACIONZ"), argc, argv);
+    } catch (const platform::operation::Stopped& stopped) {
+        std::cout << stopped.what() << std::endl;
+        return 1;
+    }
 }

@@ -8,10 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "forms/closing/closing_figures.h"
@@ -19,6 +22,7 @@
 #include "platform/data/store.h"
 #include "platform/values/clock.h"
 #include "records/cierres.h"
+#include "records/cuentasporcobrar.h"
 #include "records/gastos_h.h"
 #include "records/historico_t.h"
 #include "tests/forms/closing/z_fixture.h"
@@ -461,157 +465,117 @@ TEST(ZBesideIssues, EveryZCompletesAndNoIssueBesideItIsRefused) {
     EXPECT_EQ(forms::common::peekCounter(station.data(), forms::common::CounterKind::Closing, 1), "00000042");
 }
 
-// ---- Another station between the copy and the delete ------------------------
+// ---- Another station while the Z runs ----------------------------------------
 
-// The child station (ostrel-test-z-station) pays one document and voids
-// another once the copy is committed: both stay in the working files as the
-// other station left them, history holds neither change, the supervisor is
-// told of the voided one the closing counted, and the next Z moves them.
-TEST(ZTransferTwoStations, ADocumentPaidAndOneVoidedAfterTheCopyWaitForTheNextZ) {
-    StationFixture station({.demo = false});
-    const std::string unpaid = header("0100000001", ' '), paid = header("0100000002", 'C', "20261214", "20");
-    station.load(records::FacturasT::file, {unpaid, paid, header("0100000003", 'C')});
-    station.load(records::FacturasR::file, {line("0100000001", 1), line("0100000002", 1), line("0100000003", 1)});
-    station.load(records::Consecutivos::file, {deskday::counters()});
-    const auto child = [&](const char* action, const char* id) {
-        ostrel::testing::ChildProcess p({(ostrel::testing::binaryDir() / "ostrel-test-z-station").string(),
-                                         station.workdir().path().string(), action, id});
-        ASSERT_TRUE(p.started());
-        EXPECT_EQ(p.wait(), 0);
-    };
-    const auto result = runZ(station, input(), [&](ZPhase phase, std::size_t n) {
-        if (phase != ZPhase::Delete || n != 0) return;
-        child("pay", "0100000001");
-        child("void", "0100000002");
-    });
-    ASSERT_TRUE(result.completed) << result.failure;
-    EXPECT_EQ(result.notices,
-              std::vector<std::string>{"Cierre 00000041: el documento 01-00000002 cambió después de tomarse para el "
-                                       "cierre. Quedan para el próximo cierre, que los contará también. El total de "
-                                       "este cierre ya incluye 20.00 de ellos. Revíselos antes de cerrar de nuevo."});
-    auto nowPaid = unpaid, nowVoided = paid;
-    nowPaid[0] = 'C';
-    nowVoided[0] = 'A';
-    EXPECT_EQ(all(station.data(), "FACTURAS-T"), (std::vector<std::string>{nowPaid, nowVoided}));
-    EXPECT_EQ(all(station.data(), "FACTURAS-R").size(), 2u);
-    const auto copied = all(station.data(), "HISTORICO-T");
-    ASSERT_EQ(copied.size(), 2u);
-    EXPECT_EQ(copied[0], history(paid));  // the copy as it was, not the void
-    EXPECT_EQ(copied[1], history(header("0100000003", 'C')));
-
-    ZTransferInput next = input();
-    next.closingNumber = "00000042";
-    ASSERT_TRUE(runZ(station, next).completed);
-    EXPECT_TRUE(all(station.data(), "FACTURAS-T").empty());
-    EXPECT_TRUE(all(station.data(), "FACTURAS-R").empty());
-    EXPECT_EQ(all(station.data(), "HISTORICO-T"),
-              (std::vector<std::string>{history(nowPaid, "00000042"), history(nowVoided, "00000042"),
-                                        history(header("0100000003", 'C'))}));
-}
-
-}  // namespace
-
-namespace {
-
-// The child station (ostrel-test-z-station) does `action` on the station's folder, to the end.
-void otherStation(const StationFixture& station, std::vector<std::string> action) {
+// The child station (ostrel-test-z-station) does `action` on the station's
+// folder, to the end: its exit status and the refusal it said, if any.
+std::pair<int, std::string> otherStation(const StationFixture& station, std::vector<std::string> action) {
     action.insert(action.begin(), {(ostrel::testing::binaryDir() / "ostrel-test-z-station").string(),
                                    station.workdir().path().string()});
     ostrel::testing::ChildProcess p(action);
-    ASSERT_TRUE(p.started());
-    EXPECT_EQ(p.wait(), 0);
+    EXPECT_TRUE(p.started());
+    const std::string said = p.readLine();
+    return {p.wait(), said};
 }
 
-// Another station writes an expense and a payment on account of the desk
-// once the Z has taken the desk's records (while its report prints and its
-// question waits): the report's figures are those taken, the closing moves
-// and stamps only what it took, and the next Z takes the rest.
-TEST(ZTransferTwoStations, AnExpenseAndAPaymentOnAccountAfterTheTakeWaitForTheNextZ) {
-    using records::CuentasPorCobrar;
-    StationFixture station({.demo = false});
-    zfixture::killDay([&](std::string_view file, const std::vector<std::string>& records) { station.load(file, records); },
-                      6);
-    const auto child = [&](const std::vector<std::string>& action) { otherStation(station, action); };
-    const auto deskOne = [](const std::vector<std::string>& records) {
-        std::vector<std::string> mine;
-        for (const std::string& r : records)
-            if (r.substr(1, 2) == "01") mine.push_back(r);
-        return mine;
-    };
-    const auto openOnes = [&] {
-        std::vector<std::string> open;
-        for (const std::string& r : all(station.data(), "CUENTASPORCOBRAR"))
-            if (records::ConstRecordRef<CuentasPorCobrar>(r).code(CuentasPorCobrar::desk) == "01" &&
-                records::ConstRecordRef<CuentasPorCobrar>(r).code(CuentasPorCobrar::closingNumber) == "00000000")
-                open.push_back(r);
-        return open;
-    };
-    const auto expenses = deskOne(all(station.data(), "GASTOS"));
-    const auto documents = deskOne(all(station.data(), "FACTURAS-T"));
-    const auto movements = openOnes();
-    forms::closing::TakenRecords taken;
-    ZTransferInput in = input();
-    in.taken = [&](const forms::closing::TakenRecords& day) {
-        taken = day;
-        child({"spend", "0190000000", "9"});
-        child({"collect", "13000000", "7"});
-        return true;
-    };
-    const auto result = runZ(station, in);
-    ASSERT_TRUE(result.completed) << result.failure;
-    EXPECT_EQ(taken.documents, documents);
-    EXPECT_EQ(taken.expenses, expenses);
-    EXPECT_EQ(taken.receivables, movements);
-    // The report's expenses and payments on account are those taken (ten of 5.00; 40.00 and 5.00).
-    platform::operation::Scope operation;
-    const auto figures = forms::closing::computeDeskFigures(station.data(), {.desk = "01"}, &taken);
-    EXPECT_EQ(figures.expenses, deskday::d("50"));
-    EXPECT_EQ(figures.onAccount.amount, deskday::d("45"));
-    EXPECT_EQ(deskOne(all(station.data(), "GASTOS")), (std::vector<std::string>{deskday::expense("0190000000", "9")}));
-    EXPECT_EQ(all(station.data(), "GASTOS-H").size(), expenses.size());
-    const auto left = openOnes();
-    ASSERT_EQ(left.size(), 1u);
-    EXPECT_EQ(records::ConstRecordRef<CuentasPorCobrar>(left[0]).text(CuentasPorCobrar::timeWritten), "13000000");
+// What a Z leaves of desk 01's day and the files it writes.
+std::map<std::string, std::vector<std::string>> dayBooks(const StationFixture& station) {
+    std::map<std::string, std::vector<std::string>> books;
+    for (const char* file : {"FACTURAS-T", "FACTURAS-R", "HISTORICO-T", "HISTORICO-R", "CIERRES", "GASTOS",
+                             "GASTOS-H", "CUENTASPORCOBRAR", "CONTEODINERO", "AUDITORIAS", "CONSECUTIVOS"})
+        books[file] = all(station.data(), file);
+    return books;
+}
 
+struct WorkBesideZ {
+    const char* name;
+    std::vector<std::string> action;  // of ostrel-test-z-station
+    const char* refusal;              // what the other station is told
+};
+
+void PrintTo(const WorkBesideZ& c, std::ostream* out) { *out << c.name; }
+
+constexpr const char* kDeskClosing = "la caja 01 se está cerrando en otra estación (99)!";
+
+const WorkBesideZ kWorkBesideZ[] = {
+    {"PayATakenDocument", {"pay", "0100000001"},
+     "Problemas al grabar FACTURAS-T: registro 0100000001 bloqueado por otra estación (99)!"},
+    {"VoidAPaidDocument", {"void", "0100000003"},
+     "Problemas al grabar FACTURAS-T: registro 0100000003 bloqueado por otra estación (99)!"},
+    {"Expense", {"spend", "0190000000", "9"}, "Problemas al grabar GASTOS: "},
+    {"PaymentOnAccount", {"collect", "13000000", "7"}, "Problemas al grabar CUENTASPORCOBRAR: "},
+    {"MoneyCount", {"recount", "250"},
+     "Problemas al grabar CONTEODINERO: registro 01 bloqueado por otra estación (99)!"},
+    {"AuditRecord", {"audit", "13000000"}, "Problemas al grabar AUDITORIAS: "},
+    {"SecondZ", {"z", "none", "0"}, "La caja 01 se está cerrando en otra estación!"},
+};
+
+enum class ZPoint { AfterTheTake, AtTheDelete };
+
+class ZHoldsItsTake : public ::testing::TestWithParam<std::tuple<WorkBesideZ, ZPoint>> {};
+
+// Another station's work on desk 01 while its Z runs (once the Z has taken
+// the day, as its report prints and its question waits; or as its purge
+// begins) is refused in one box and writes nothing: the Z's books are those
+// of a Z with no one beside it. Done again once the Z is over, the same
+// work lands, and the next Z takes it.
+TEST_P(ZHoldsItsTake, WorkOnTheDeskWaitsForTheEndOfTheZ) {
+    const auto& [work, point] = GetParam();
+    const auto loadDay = [](StationFixture& s) {
+        zfixture::killDay([&](std::string_view file, const std::vector<std::string>& records) { s.load(file, records); },
+                          6);
+    };
+    StationFixture alone({.demo = false});
+    loadDay(alone);
+    ASSERT_TRUE(runZ(alone, input()).completed);
+
+    StationFixture station({.demo = false});
+    loadDay(station);
+    std::pair<int, std::string> beside{-1, ""};
+    ZTransferInput in = input();
+    if (point == ZPoint::AfterTheTake)
+        in.taken = [&](const forms::closing::TakenRecords&) {
+            beside = otherStation(station, work.action);
+            return true;
+        };
+    const auto result = runZ(station, in, [&](ZPhase phase, std::size_t n) {
+        if (point == ZPoint::AtTheDelete && phase == ZPhase::Delete && n == 0) beside = otherStation(station, work.action);
+    });
+    ASSERT_TRUE(result.completed) << result.failure;
+    EXPECT_TRUE(result.notices.empty());
+    EXPECT_EQ(beside.first, 1);
+    const std::string refusal = std::string(work.refusal).ends_with(": ") ? work.refusal + std::string(kDeskClosing)
+                                                                           : work.refusal;
+    EXPECT_EQ(beside.second, refusal);
+    EXPECT_EQ(dayBooks(station), dayBooks(alone));
+
+    // After the Z, the same work is done; a desk closed has no document to pay or void.
+    if (work.action[0] == "pay" || work.action[0] == "void") return;
+    EXPECT_EQ(otherStation(station, work.action).first, 0);
     ZTransferInput next = input();
     next.closingNumber = "00000042";
-    ASSERT_TRUE(runZ(station, next).completed);
-    EXPECT_TRUE(deskOne(all(station.data(), "GASTOS")).empty());
-    EXPECT_TRUE(openOnes().empty());
+    const auto nextZ = runZ(station, next);
+    if (work.action[0] == "z") return;
+    ASSERT_TRUE(nextZ.completed) << nextZ.failure;
+    // Nothing of desk 01 is left open but the audit record set aside.
+    using records::CuentasPorCobrar;
+    for (const char* file : {"GASTOS", "CONTEODINERO", "AUDITORIAS"})
+        for (const std::string& r : all(station.data(), file))
+            EXPECT_TRUE(r.substr(1, 2) != "01" || r[0] == '*') << file << ": " << r;
+    for (const std::string& r : all(station.data(), "CUENTASPORCOBRAR")) {
+        const records::ConstRecordRef<CuentasPorCobrar> movement(r);
+        EXPECT_TRUE(movement.code(CuentasPorCobrar::desk) != "01" ||
+                    movement.code(CuentasPorCobrar::closingNumber) != "00000000")
+            << r;
+    }
 }
 
-}  // namespace
-
-namespace {
-
-// Another station voids a paid document and runs the desk's Z while this Z
-// waits after its take (its report printing, its question asked): this Z
-// then copies nothing over that closing's history and records nothing, and
-// says the counter was not advanced.
-TEST(ZTransferTwoStations, AnotherZOfTheDeskAfterTheTakeKeepsItsHistory) {
-    StationFixture station({.demo = false});
-    const std::string paid = header("0100000002", 'C', "20261214", "20"), other3 = header("0100000003", 'C');
-    station.load(records::FacturasT::file, {paid, other3});
-    station.load(records::FacturasR::file, {line("0100000002", 1), line("0100000003", 1)});
-    station.load(records::Consecutivos::file, {deskday::counters()});
-    const auto child = [&](const std::vector<std::string>& action) { otherStation(station, action); };
-    ZTransferInput in = input();
-    in.workingDate = "20261214";
-    in.taken = [&](const forms::closing::TakenRecords&) {
-        child({"void", "0100000002"});
-        child({"z", "none", "0"});
-        return true;
-    };
-    const auto result = runZ(station, in);
-    EXPECT_FALSE(result.completed);
-    EXPECT_FALSE(result.recorded);
-    EXPECT_EQ(result.failure, "Problemas al actualizar consecutivos!");
-    auto voided = paid;
-    voided[0] = 'A';
-    EXPECT_EQ(all(station.data(), "HISTORICO-T"), (std::vector<std::string>{history(voided), history(other3)}));
-    EXPECT_EQ(all(station.data(), "CIERRES").size(), 1u);
-    EXPECT_TRUE(all(station.data(), "FACTURAS-T").empty());
-    EXPECT_EQ(station.find("CONSECUTIVOS", "01")->substr(75, 8), "00000042");
-}
+INSTANTIATE_TEST_SUITE_P(Beside, ZHoldsItsTake,
+                         ::testing::Combine(::testing::ValuesIn(kWorkBesideZ),
+                                            ::testing::Values(ZPoint::AfterTheTake, ZPoint::AtTheDelete)),
+                         [](const auto& param) {
+                             return std::string(std::get<0>(param.param).name) +
+                                    (std::get<1>(param.param) == ZPoint::AfterTheTake ? "AfterTheTake" : "AtTheDelete");
+                         });
 
 }  // namespace
