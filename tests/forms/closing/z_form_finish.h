@@ -32,10 +32,10 @@ inline constexpr const char* kFinishing =
     "El cierre 00000041 de la caja 01 quedó sin terminar: se termina ahora, sin imprimir de nuevo su reporte.";
 inline constexpr const char* kDone = "Ventas Borradas y Caja Inicializada con Exito!";
 inline constexpr const char* kPrinterQuestion = "Está Seguro de realizar el CORTE Z de la Impresora?";
-// The stopped Z's box: another station held 0100000005 while it deleted.
+// The stopped Z's box: another station held a line of 0100000001 while it deleted.
 inline constexpr const char* kStoppedAfterTheClosing =
-    "Cierre 00000041 grabado; no se pudo seguir: Problemas al grabar FACTURAS-T: registro 0100000005 bloqueado "
-    "por otra estación (99)!";
+    "Cierre 00000041 grabado; no se pudo seguir: Problemas al grabar FACTURAS-R: registro 0100000001001 "
+    "bloqueado por otra estación (99)!";
 
 // Desk 01's day: documents 1, 2, 3 and 5 of deskday's (paid 126.00, paid
 // 252.00, annulled, sent to receivables), all taken by its Z, with lines for
@@ -58,11 +58,12 @@ inline StationRun closingForm(StationFixture& station, const std::string& script
 }
 
 // The Z of the day, stopped after its closing record: another station
-// holds document 0100000005 while it deletes. Closing 00000041 stays marked.
+// holds the first line of document 0100000001, which the Z does not take
+// for itself, while it deletes. Closing 00000041 stays marked.
 inline void stopAfterTheClosing(StationFixture& station) {
     {
         ostrel::testing::StationActions other(station.workdir().path(), "ESTACIONB");
-        ASSERT_EQ(other.lock("FACTURAS-T", "0100000005"), "00");
+        ASSERT_EQ(other.lock("FACTURAS-R", "0100000001001"), "00");
         const StationRun stopped = closingForm(
             station, "click btnAceptar\nexpect-message Está Seguro de Imprimir el CORTE Z del Sistema?\n"
                      "answer yes\nexpect-message Desea Borrar Ventas e Inicializar la Caja?\nanswer yes\n"

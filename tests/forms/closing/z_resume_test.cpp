@@ -3,7 +3,8 @@
 // closing took voided on another station, a line of another changed. With
 // and without history copies, the finishing Z deletes only what the stopped
 // closing took, as it took it; the rest stays for the following Z, and the
-// books end as when the same work falls between the copy and the delete of
+// books end as when the same work, done by the Z's own station (no other
+// may while the Z holds the desk), falls between the copy and the delete of
 // one Z that is not stopped.
 #include <gtest/gtest.h>
 
@@ -79,6 +80,17 @@ void workOnTheDesk(StationFixture& station) {
     station.put(records::FacturasR::file, changedLine());
 }
 
+// The same work done by the Z's own station while its Z runs (no other
+// station may: the Z holds the desk), as a stopped Z meets it afterwards.
+void workAsTheZsStation(StationFixture& station) {
+    for (const auto& [status, id] : {std::pair{'C', "0100000001"}, std::pair{'A', "0100000002"}}) {
+        std::string header = *station.find(records::FacturasT::file, id);
+        header[0] = status;
+        station.put(records::FacturasT::file, header);
+    }
+    station.put(records::FacturasR::file, changedLine());
+}
+
 class ZResumed : public ::testing::TestWithParam<bool> {};
 
 TEST_P(ZResumed, DeletesOnlyWhatTheStoppedClosingTookAndTheBooksEndAsOneZs) {
@@ -90,7 +102,7 @@ TEST_P(ZResumed, DeletesOnlyWhatTheStoppedClosingTookAndTheBooksEndAsOneZs) {
         StationFixture reference({.demo = false});
         loadResumedDay(reference);
         const auto first = nextDeskZ(reference, withHistory, [&](ZPhase phase, std::size_t n) {
-            if (phase == ZPhase::Delete && n == 0) workOnTheDesk(reference);
+            if (phase == ZPhase::Delete && n == 0) workAsTheZsStation(reference);
         });
         ASSERT_TRUE(first.completed) << first.failure;
         ASSERT_TRUE(nextDeskZ(reference, withHistory).completed);
@@ -100,14 +112,14 @@ TEST_P(ZResumed, DeletesOnlyWhatTheStoppedClosingTookAndTheBooksEndAsOneZs) {
     StationFixture station({.demo = false});
     loadResumedDay(station);
     {
-        // Another station holds 0100000004 while the Z deletes: the Z stops
-        // after its closing record, its first delete unit left unwritten.
+        // Another station holds a line of 0100000004 while the Z deletes: the
+        // Z stops after its closing record, its first delete unit left unwritten.
         ostrel::testing::StationActions holder(station.workdir().path(), "ESTACIONB");
-        ASSERT_EQ(holder.lock("FACTURAS-T", "0100000004"), "00");
+        ASSERT_EQ(holder.lock("FACTURAS-R", "0100000004001"), "00");
         const auto stopped = nextDeskZ(station, withHistory);
         EXPECT_FALSE(stopped.completed);
         EXPECT_TRUE(stopped.recorded);
-        EXPECT_EQ(stopped.failure, "Problemas al grabar FACTURAS-T: registro 0100000004 bloqueado por otra estación (99)!");
+        EXPECT_EQ(stopped.failure, "Problemas al grabar FACTURAS-R: registro 0100000004001 bloqueado por otra estación (99)!");
     }
     ASSERT_EQ((*station.find("CIERRES", "012026121400000041"))[0], records::Cierres::purgePending);
     EXPECT_EQ(all(station.data(), "CIERRES-DOCUMENTOS").size(), 1u);

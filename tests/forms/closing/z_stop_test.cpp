@@ -238,53 +238,29 @@ std::string deskReceivable(const StationFixture& station) {
     return {};
 }
 
-constexpr const char* kReceivablePassedOver = "Problemas al grabar Cuetas x Cobrar!";
-
-// A receivable another station holds is passed over and told (a record's
-// refusal: the Z goes on); then a change the disk refuses later in the purge
-// (the money count's or an audit's delete, the closing's mark) ends the Z
-// there. Both are told once, each as it is: the receivable's notice first,
-// then the failure armed (file, cause, status) after the closing; nothing
-// after it (no printer's question).
-TEST(ZStopped, AReceivableHeldElsewhereIsToldAsItIsBeforeALaterRefusal) {
-    const std::string passOver = std::string(kUpToPurge) + "answer yes\nexpect-message " + kReceivablePassedOver +
-                                 "\nanswer ok\n";
-    std::uint64_t writes = 0;
-    {
-        StationFixture station({.demo = false});
-        loadDay(station);
-        ostrel::testing::StationActions other(station.workdir().path(), "ESTACIONB");
-        ASSERT_EQ(other.lock("CUENTASPORCOBRAR", deskReceivable(station)), "00");
-        const std::uint64_t before = platform::data::writesSoFar();
-        const auto run = zClosing(station, passOver + "expect-message Ventas Borradas y Caja Inicializada con Exito!\n"
-                                                      "answer ok\nexpect-message Está Seguro de realizar el CORTE Z "
-                                                      "de la Impresora?\nanswer no\n");
-        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-        writes = platform::data::writesSoFar() - before;
-    }
-    int refusedAfterIt = 0;
-    // From the purge's last change back to the receivables'.
-    for (std::uint64_t n = writes; n > 0; --n) {
-        SCOPED_TRACE("change " + std::to_string(n) + " refused");
-        StationFixture station({.demo = false});
-        loadDay(station);
-        ostrel::testing::StationActions other(station.workdir().path(), "ESTACIONB");
-        ASSERT_EQ(other.lock("CUENTASPORCOBRAR", deskReceivable(station)), "00");
-        ostrel::testing::ArmedWriteFault fault(n);
-        const auto run = zClosing(station, std::string(kUpToPurge) + "answer yes\nanswer ok\nanswer ok\nclick btnSalir\n");
-        fault.disarm();
-        const std::string file = platform::data::writeFaultFile();
-        if (file == "CUENTASPORCOBRAR") break;
-        ++refusedAfterIt;
-        EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-        EXPECT_EQ(boxesAfterPurgeQuestion(run),
-                  (std::vector<std::string>{kReceivablePassedOver, "Cierre 00000041 grabado; no se pudo seguir: "
-                                                                   "Problemas al grabar " +
-                                                                       file + ": disco lleno (95)!"}))
-            << run.transcript;
-        if (::testing::Test::HasFailure()) return;
-    }
-    EXPECT_GE(refusedAfterIt, 3) << "the money count, the audits and the closing's mark";
+// A receivable another station holds stops the Z at its take, in the one
+// shape, before any report prints or anything is written: nothing after the
+// box (no chain, no question, no printer's Z), and the books as they were.
+TEST(ZStopped, ARecordHeldElsewhereStopsTheZBeforeItPrints) {
+    StationFixture station({.demo = false});
+    loadDay(station);
+    const Books before = books(station);
+    ostrel::testing::StationActions other(station.workdir().path(), "ESTACIONB");
+    const std::string key = deskReceivable(station);
+    ASSERT_EQ(other.lock("CUENTASPORCOBRAR", key), "00");
+    const auto run = zClosing(station, "pick cmbCaja CAJA PRINCIPAL\nclick btnAceptar\n"
+                                       "expect-message Está Seguro de Imprimir el CORTE Z del Sistema?\n"
+                                       "answer yes\nanswer ok\nclick btnSalir\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    std::string shown;  // the key as the box shows it, its parts one blank apart
+    for (const char c : key.substr(0, key.find_last_not_of(' ') + 1))
+        if (c != ' ' || shown.back() != ' ') shown += c;
+    EXPECT_EQ(boxesAfter(run, "Está Seguro de Imprimir el CORTE Z del Sistema?"),
+              std::vector<std::string>{"Problemas al grabar CUENTASPORCOBRAR: registro " + shown +
+                                       " bloqueado por otra estación (99)!"})
+        << run.transcript;
+    EXPECT_EQ(books(station), before);
+    EXPECT_FALSE(std::filesystem::exists(station.workdir().path() / "REPORTES" / "CI-00000041.TXT"));
 }
 
 // The history copy's commit refused at the store (where the embedded
@@ -353,16 +329,16 @@ TEST(ZStoppedAfterItsClosing, AFailedReadSaysTheClosingWasRecorded) {
 constexpr const char* kFinishing =
     "El cierre 00000041 de la caja 01 quedó sin terminar: se termina ahora, sin imprimir de nuevo su reporte.";
 
-// A Z stopped after its closing record: another station holds one of the
-// documents it deletes, and the Z says so after the closing.
+// A Z stopped after its closing record: another station holds a line of one
+// of the documents it deletes, and the Z says so after the closing.
 void stopAfterTheClosing(StationFixture& station) {
     ostrel::testing::StationActions other(station.workdir().path(), "ESTACIONB");
-    ASSERT_EQ(other.lock("FACTURAS-T", "0100000005"), "00");
+    ASSERT_EQ(other.lock("FACTURAS-R", "0100000005001"), "00");
     const auto stopped = zClosing(station, std::string(kUpToPurge) +
                                                "answer yes\n"
                                                "expect-message Cierre 00000041 grabado; no se pudo seguir: Problemas "
-                                               "al grabar FACTURAS-T: registro 0100000005 bloqueado por otra estación "
-                                               "(99)!\n"
+                                               "al grabar FACTURAS-R: registro 0100000005001 bloqueado por otra "
+                                               "estación (99)!\n"
                                                "answer ok\nclick btnSalir\n");
     ASSERT_EQ(stopped.exitStatus, 0) << stopped.transcript << stopped.diagnostics;
     ASSERT_TRUE(closingRecorded(station));

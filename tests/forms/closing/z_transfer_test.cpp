@@ -321,18 +321,12 @@ const FailureCase kFailures[] = {
          ASSERT_EQ(b.lock("CIERRES", "012026121400000041"), "00");
      },
      "Problemas al grabar CIERRES: registro 012026121400000041 bloqueado por otra estación (99)!", "", false, false},
-    // From here on the closing is recorded: the counter has moved on, and
-    // a run stopped is finished by the next Z.
+    // A record the run takes, held by another station: the Z stops at its
+    // take, before anything is printed, recorded or written.
     {"DocumentHeld", [](StationFixture&, auto& b) { ASSERT_EQ(b.lock("FACTURAS-T", "0100000005"), "00"); },
-     "Problemas al grabar FACTURAS-T: registro 0100000005 bloqueado por otra estación (99)!", "", true, false},
-    {"ExpenseHistoryHeld",
-     [](StationFixture& s, auto& b) {
-         s.put("GASTOS-H", expenseHistory('0', "10000000", "1"));
-         ASSERT_EQ(b.lock("GASTOS-H", "202612130110000000"), "00");
-     },
-     "Problemas al grabar GASTOS-H: registro 202612130110000000 bloqueado por otra estación (99)!", "", true, true},
+     "Problemas al grabar FACTURAS-T: registro 0100000005 bloqueado por otra estación (99)!", "", false, false},
     {"ExpenseHeld", [](StationFixture&, auto& b) { ASSERT_EQ(b.lock("GASTOS", "0110001000"), "00"); },
-     "Problemas al eliminar gastos!", "", true, true},
+     "Problemas al grabar GASTOS: registro 0110001000 bloqueado por otra estación (99)!", "", false, false},
     {"ReceivableHeld",
      [](StationFixture& s, auto& b) {
          const std::string key = s.find("CUENTASPORCOBRAR",
@@ -340,11 +334,21 @@ const FailureCase kFailures[] = {
                                      ->substr(1, 28);
          ASSERT_EQ(b.lock("CUENTASPORCOBRAR", key), "00");
      },
-     "", "Problemas al grabar Cuetas x Cobrar!", true, true},
+     "Problemas al grabar CUENTASPORCOBRAR: registro V1 0000000110000000 bloqueado por otra estación (99)!", "",
+     false, false},
     {"CountHeld", [](StationFixture&, auto& b) { ASSERT_EQ(b.lock("CONTEODINERO", "01"), "00"); },
-     "Problemas al grabar CONTEODINERO: registro 01 bloqueado por otra estación (99)!", "", true, true},
-    {"AuditHeld", [](StationFixture&, auto& b) { ASSERT_EQ(b.lock("AUDITORIAS", "0120261214100000001"), "00"); }, "",
-     "Problemas al eliminar auditorias!", true, true},
+     "Problemas al grabar CONTEODINERO: registro 01 bloqueado por otra estación (99)!", "", false, false},
+    {"AuditHeld", [](StationFixture&, auto& b) { ASSERT_EQ(b.lock("AUDITORIAS", "0120261214100000001"), "00"); },
+     "Problemas al grabar AUDITORIAS: registro 0120261214100000001 bloqueado por otra estación (99)!", "", false,
+     false},
+    // From here on the closing is recorded: the counter has moved on, and
+    // a run stopped is finished by the next Z.
+    {"ExpenseHistoryHeld",
+     [](StationFixture& s, auto& b) {
+         s.put("GASTOS-H", expenseHistory('0', "10000000", "1"));
+         ASSERT_EQ(b.lock("GASTOS-H", "202612130110000000"), "00");
+     },
+     "Problemas al grabar GASTOS-H: registro 202612130110000000 bloqueado por otra estación (99)!", "", true, true},
 };
 
 class ZTransferFailures : public ::testing::TestWithParam<FailureCase> {};
