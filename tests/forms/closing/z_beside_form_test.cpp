@@ -13,8 +13,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "records/cajas.h"
@@ -222,5 +225,117 @@ TEST_P(ZBesideTheForm, TheReportPrintedIsTheOneTheClosingRecords) {
 
 INSTANTIATE_TEST_SUITE_P(Stations, ZBesideTheForm, ::testing::ValuesIn(kCases),
                          [](const auto& tested) { return ostrel::testing::caseName(tested.param.name); });
+
+}  // namespace
+
+namespace {
+
+// ---- Another station while the form's Z holds the desk ----------------------
+
+struct WorkWhileHeld {
+    const char* name;
+    std::vector<std::string> action;  // of ostrel-test-z-station
+    const char* refusal;              // what it is told, on its standard output
+};
+
+void PrintTo(const WorkWhileHeld& c, std::ostream* out) { *out << c.name; }
+
+const WorkWhileHeld kWorkWhileHeld[] = {
+    {"PayTheUnpaidDocument", {"paycash", "0100000004"},
+     "Problemas al grabar FACTURAS-T: la caja 01 se está cerrando en otra estación (99)!"},
+    {"VoidAPaidDocument", {"void", "0100000001"},
+     "Problemas al grabar FACTURAS-T: registro 0100000001 bloqueado por otra estación (99)!"},
+    {"Expense", {"spend", "0190000000", "9"},
+     "Problemas al grabar GASTOS: la caja 01 se está cerrando en otra estación (99)!"},
+    {"PaymentOnAccount", {"collect", "13000000", "7"},
+     "Problemas al grabar CUENTASPORCOBRAR: la caja 01 se está cerrando en otra estación (99)!"},
+    {"MoneyCount", {"recount", "250"},
+     "Problemas al grabar CONTEODINERO: registro 01 bloqueado por otra estación (99)!"},
+    {"AuditRecord", {"audit", "13000000"},
+     "Problemas al grabar AUDITORIAS: la caja 01 se está cerrando en otra estación (99)!"},
+    {"SecondZ", {"z", "none", "0"}, "La caja 01 se está cerrando en otra estación!"},
+};
+
+// Where the Z is when the other station acts: as its own report prints (the
+// first print, right after its take), or as the last report of its chain
+// prints (the question to delete comes next).
+enum class AtPrint { First, Last };
+
+struct HeldDeskRun {
+    StationRun run;
+    std::vector<std::string> prints;     // the print commands' arguments, in order
+    std::pair<int, std::string> other{};  // the other station's exit status and words
+    std::map<std::string, std::vector<std::string>> books;
+    std::string report;
+};
+
+// The day of loadBesideDay with its unpaid document, the sales by document
+// printed in the Z's chain: its Z from the form, answered to the end.
+constexpr const char* kHeldDeskZ =
+    "clock 20261214 18304512\nexpect-form frmCierreCaja\npick cmbCaja CAJA PRINCIPAL\nclick btnAceptar\n"
+    "expect-message Está Seguro de Imprimir el CORTE Z del Sistema?\nanswer yes\n"
+    "expect-message Espere Finalizar Reporte y Presione Aceptar para Imprimir Ventas por Documentos!\nanswer ok\n"
+    "expect-message Desea Borrar Ventas e Inicializar la Caja?\nanswer yes\n"
+    "expect-message Ventas Borradas y Caja Inicializada con Exito!\nanswer ok\n"
+    "expect-message Está Seguro de realizar el CORTE Z de la Impresora?\nanswer no\n";
+
+HeldDeskRun zHoldingTheDesk(const WorkWhileHeld* work, AtPrint at, std::size_t lastPrint) {
+    StationFixture station({.demo = false});
+    loadBesideDay(station, true);
+    records::Record<records::Cajas> desk(station.item(records::items::kReg07Par).view());
+    desk.setDigit(records::Cajas::documentSalesAtClosing, 1);
+    station.item(records::items::kReg07Par).set(desk.bytes());
+    const auto folder = station.workdir().path();
+    HeldDeskRun out;
+    station.commands().onProgram("PRINT", [&](const platform::run::CommandLine& command) {
+        std::string args;
+        for (const std::string& a : command.args) args += a + " ";
+        out.prints.push_back(args);
+        const bool now = work && (at == AtPrint::First ? out.prints.size() == 1 : out.prints.size() == lastPrint);
+        if (!now) return 0;
+        std::vector<std::string> call = {(ostrel::testing::binaryDir() / "ostrel-test-z-station").string(),
+                                         folder.string()};
+        call.insert(call.end(), work->action.begin(), work->action.end());
+        ostrel::testing::ChildProcess stationB(call);
+        EXPECT_TRUE(stationB.started());
+        const std::string said = stationB.readLine();
+        out.other = {stationB.wait(), said};
+        return 0;
+    });
+    out.run = station.run(kHeldDeskZ, "frmCierreCaja");
+    out.report = readReport(folder / "REPORTES" / "CI-00000041.TXT");
+    for (const char* file : {"FACTURAS-T", "FACTURAS-R", "HISTORICO-T", "HISTORICO-R", "CIERRES", "CONSECUTIVOS",
+                             "GASTOS", "GASTOS-H", "CUENTASPORCOBRAR", "CONTEODINERO", "AUDITORIAS"})
+        out.books[file] = zfixture::all(station.data(), file);
+    return out;
+}
+
+class ZFormHoldsItsDesk : public ::testing::TestWithParam<std::tuple<WorkWhileHeld, AtPrint>> {};
+
+// The Z's form holds its desk from "Ejecutar" to its last unit: another
+// station's work on the desk while the Z prints is refused in one box and
+// writes nothing, and every paper, record and file of the Z is that of the
+// Z alone.
+TEST_P(ZFormHoldsItsDesk, AnotherStationsWorkOnTheDeskIsRefusedWhileItsZPrints) {
+    const auto& [work, at] = GetParam();
+    const HeldDeskRun alone = zHoldingTheDesk(nullptr, at, 0);
+    ASSERT_EQ(alone.run.exitStatus, 0) << alone.run.transcript << alone.run.diagnostics;
+    ASSERT_GE(alone.prints.size(), 2u) << alone.run.transcript;
+    const HeldDeskRun beside = zHoldingTheDesk(&work, at, alone.prints.size());
+    ASSERT_EQ(beside.run.exitStatus, 0) << beside.run.transcript << beside.run.diagnostics;
+    EXPECT_EQ(beside.other, std::make_pair(1, std::string(work.refusal)));
+    EXPECT_EQ(ostrel::testing::boxTexts(beside.run), ostrel::testing::boxTexts(alone.run));
+    EXPECT_EQ(beside.prints, alone.prints);
+    EXPECT_EQ(beside.report, alone.report);
+    EXPECT_EQ(beside.books, alone.books);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stations, ZFormHoldsItsDesk,
+                         ::testing::Combine(::testing::ValuesIn(kWorkWhileHeld),
+                                            ::testing::Values(AtPrint::First, AtPrint::Last)),
+                         [](const auto& tested) {
+                             return std::string(std::get<0>(tested.param).name) +
+                                    (std::get<1>(tested.param) == AtPrint::First ? "AtItsReport" : "AtTheLastReport");
+                         });
 
 }  // namespace
