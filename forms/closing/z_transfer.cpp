@@ -5,8 +5,6 @@
 // z_transfer_side.cpp.
 #include "forms/closing/z_transfer.h"
 
-#include "platform/data/owner_hold.h"
-
 #include <algorithm>
 #include <cassert>
 #include <string>
@@ -17,6 +15,7 @@
 #include "forms/common/done_before_failure.h"
 #include "forms/common/record_access.h"
 #include "platform/data/failure.h"
+#include "platform/data/owner_hold.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
 #include "platform/operation/operation.h"

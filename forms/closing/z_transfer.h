@@ -6,15 +6,20 @@
 // open receivables stamped with the closing number, the money count and
 // the audit records deleted.
 //
-// Other stations go on working beside it: no unit of the run holds the
-// store's write turn for longer than a short batch, and no unit waits for a
-// record lock while it holds the turn (the counters record is locked before
-// the unit that advances it writes anything). Nothing is ever lost,
-// whatever another station does meanwhile and wherever the run stops:
-// - the desk's documents, expenses and open payments on account are taken
-//   once, before anything is written, and the closing's report is made
-//   from them (ZTransferInput::taken): only what was taken is copied,
-//   moved or stamped, so the report counts what the closing records;
+// The run holds the desk (platform/data/owner_hold.h; the closing form
+// holds it already, from "Ejecutar" on): no other station writes a record
+// of the desk until it ends. Other desks' work goes on beside it: no unit of
+// the run holds the store's write turn for longer than a short batch, and
+// no unit waits for a record lock while it holds the turn (the counters
+// record is locked before the unit that advances it writes anything).
+// Nothing is ever lost, whatever another station does and wherever the run
+// stops:
+// - the desk's documents, expenses, open payments on account, money count
+//   and audit records are taken once, before anything is written, and held
+//   to the run's end (one another station holds stops the run there); the
+//   closing's report is made from them (ZTransferInput::taken): only what
+//   was taken is copied, moved, stamped or deleted, so the report counts
+//   what the closing records;
 // - the copies are committed and synced before anything is deleted;
 // - the closing is then decided in one short unit: the counter advanced
 //   (only while it still holds the closing number), the CIERRES record
@@ -126,8 +131,9 @@ struct ZTransferInput {
     // then its own): nothing is copied, counted or recorded again.
     std::optional<PendingClosing> finishing;
     // Told once the run has taken the desk's records (its documents, unpaid
-    // ones included, its expenses and its open payments on account, as the
-    // run read them) and before it writes anything: the closing's report is
+    // ones included, its expenses, its open payments on account, its money
+    // count and its audit records, as the run read them) and before it
+    // writes anything: the closing's report is
     // made from them, so that it counts exactly what the closing records
     // and moves. False ends the run there with nothing written (declined).
     // A finishing run takes nothing and does not tell it.
@@ -158,8 +164,7 @@ struct ZTransferResult {
     bool declined = false;
     // Messages of records passed over on the way (UTF-8), in order: the
     // documents the run leaves because they changed since its closing took
-    // them (since an earlier run's closing, for a finishing run), a
-    // receivable or an audit record held elsewhere.
+    // them (since an earlier run's closing, for a finishing run).
     std::vector<std::string> notices;
 };
 
