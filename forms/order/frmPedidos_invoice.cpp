@@ -163,9 +163,10 @@ void FrmPedidos::invoiceTakeAway() {
     if (desk.digit(Cajas::fixedTableSwitch) != 1) hold_->leaving();
     IMPRIMIRFACTURA();
     sendDocumentKitchenOrders(issued);
-    // After a failure told in this action (the print, the kitchen send) the
-    // fiscal desk's copy is not offered: it would commit nothing.
-    if (desk.number(Cajas::fiscalDesk) != desk.number(Cajas::deskCode) && !platform::operation::doomed() &&
+    // A failure of the print or the kitchen send ended the action in its
+    // form; a station that stopped writing is not offered the fiscal desk's
+    // copy: it would commit nothing.
+    if (desk.number(Cajas::fiscalDesk) != desk.number(Cajas::deskCode) && !platform::data::writesStopped() &&
         showMessage("Desea Continuar?", common::kMessageTitle, kStyleQuestionNo) == kAnswerYes) {
         referencia07_.set(issued.documentId);
         openForm(programs::FRMGENERARFACTURA);
@@ -190,10 +191,8 @@ void FrmPedidos::sendDocumentKitchenOrders(const IssueOutcome& issued) {
 // issue; the date the issue dated the document becomes the working date.
 IssueOutcome FrmPedidos::FACTURAR() {
     if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::groupBeforeInvoicing) == 1) AGRUPARRENGLONES();
-    // No document is issued with the order's lines re-taxed in part, nor
-    // after a failure told in this action.
+    // No document is issued with the order's lines re-taxed in part.
     if (ConstRecordRef<Empresas>(regEmpPar_.view()).digit(Empresas::decree2602) == 1 && !DECRETO2602()) return {};
-    if (platform::operation::doomed() != nullptr) return {};
     const IssueFacts facts{mesaLectura_.view(),
                            fechaSistema_.view(),
                            ConstRecordRef<Empresas>(regEmpPar_.view()),

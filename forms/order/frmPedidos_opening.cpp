@@ -65,7 +65,6 @@ bool itemReads(const platform::items::Item& item, std::string_view value) {
 }
 
 void FrmPedidos::APERTURAPEDIDO() {
-    const bool doomedBefore = platform::operation::doomed() != nullptr;
     salirDelPedido_.set(items::kNo);
     activeTableAsked_ = false;
     platform::values::refreshWorkingDate(context().service<platform::values::Clock>(), fechaSistema_.bytes());
@@ -101,10 +100,6 @@ void FrmPedidos::APERTURAPEDIDO() {
     }
     setUpScreen();
     openingDefaults();
-    // What the opening wrote (the active table, the order's lines and
-    // header as shown) was refused, or a read failed, told in the one
-    // shape: the screen does not stay open on a state the files do not hold.
-    if (!doomedBefore && platform::operation::doomed() != nullptr) closeForm();
 }
 
 void FrmPedidos::setUpScreen() {

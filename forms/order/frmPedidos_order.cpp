@@ -33,11 +33,10 @@ enum Column { kNumber = 1, kQuantity, kDescription, kAmount, kPriceNumber };
 
 }  // namespace
 
-// A step of the procedure that a failure stopped (a read told, a regroup
-// refused) ends it here: the order is not worked out, written and shown
-// again past the told failure (the forms it opened: platform/forms/runtime.h).
+// The order worked out, written where it changed, and shown. A failure of
+// the files ended the procedure where the data layer met it, and one in a
+// form it opened ended it inside that opening (platform/forms/runtime.h).
 void FrmPedidos::MOSTRARPEDIDO() {
-    if (platform::operation::doomed()) throw platform::operation::Stopped({}, {});
     presentOrder(recomputeOrder());
 }
 

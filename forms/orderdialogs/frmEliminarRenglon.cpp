@@ -207,14 +207,15 @@ void FrmEliminarRenglon::deleteLines() {
         deleted = true;
         left = std::move(leftAfter);
         common::printVoidTickets(form(), voids);
-        // A failure after the commit (the void tickets' own unit), told
-        // after the deletion: no more goes.
-        if (platform::operation::doomed()) break;
+        // A failure after the commit (the void tickets' own unit) ended the
+        // operation there; a station that stopped writing meanwhile, told
+        // once, deletes no more.
+        if (platform::data::writesStopped()) break;
     }
-    // The deletion is on file: a renumbering that fails says so first. One
-    // after a failure already told (the void tickets' print) could commit
-    // nothing: the order screen numbers the lines when it shows them.
-    if (!deleted || unsure || platform::operation::doomed()) return;
+    // The deletion is on file: a renumbering that fails says so first. A
+    // stopped station could commit nothing: the order screen numbers the
+    // lines when it shows them.
+    if (!deleted || unsure || platform::data::writesStopped()) return;
     // A renumbering whose commit the station told (its sync failed) says
     // nothing more: the station's notice is the one box.
     if (const std::string problem = renumberTable(data, file.file(), mesaLectura_.view());

@@ -110,8 +110,6 @@ void FrmCancelacion::afterDocumentPaid() {
         else if (desk.digit(Cajas::ticketAfterPayment) == 1) openNonFiscalCopy();
     }
     openDrawer();
-    // The fiscal desk's copy failed, told: the action prints nothing more.
-    if (platform::operation::doomed()) return;
     if (desk.digit(Cajas::printQuestionA) == 1 &&
         (desk.digit(Cajas::printQuestionB) != 1 || question("Desea Imprimir?")))
         IMPRIMIRFACTURA();

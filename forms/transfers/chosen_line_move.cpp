@@ -15,9 +15,9 @@ namespace forms::transfers {
 
 namespace {
 
-// Nothing more is written or listed after a failed read in this operation,
-// nor once the station has stopped taking writes.
-bool mayGoOn() { return platform::operation::doomed() == nullptr && !platform::data::writesStopped(); }
+// Nothing more is written or listed once the station has stopped taking
+// writes (a failed read or write ended the operation where it happened).
+bool mayGoOn() { return !platform::data::writesStopped(); }
 
 void append(std::vector<std::string>& to, const std::vector<std::string>& from) {
     to.insert(to.end(), from.begin(), from.end());

@@ -48,9 +48,6 @@ SideService OrderSidesForm<Names>::serviceOf(std::string_view tableRecord) const
 
 template <class Names>
 void OrderSidesForm<Names>::refresh(Side side) {
-    // After a failed read in this procedure the lists stay as they were: the
-    // operator has been told, and nothing a refresh wrote could commit.
-    if (platform::operation::doomed()) return;
     const bool origin = side == Side::Origin;
     const auto& data = this->context().template service<platform::data::DataContext>();
     auto& clock = this->context().template service<platform::values::Clock>();

@@ -307,11 +307,12 @@ EventArgs Runtime::invoke(Form& form, Control* control, Ev event, EventArgs args
         guarded(form, event, procedure, operation, [&] { p.afterFailedForm(); });
         tellUntold();
     }
-    // Left by this action, which a failure stopped: the procedure waiting in
-    // the form's opening ends there too (openForm). A failure of the opening
-    // itself dooms that procedure already, and the form below tells it; a
-    // doom carried in (the close of a form under it) was met elsewhere.
-    const bool metFailure = !doomedAtStart && operation.doomed() != nullptr && event != Ev::Opened;
+    // Left by this action, which a failure stopped, or stopped by a failure
+    // while it opened: the procedure waiting in the form's opening ends there
+    // too (openForm), once the failure is told (an opening's by the form
+    // below); a doom carried in (the close of a form under it) was met
+    // elsewhere.
+    const bool metFailure = !doomedAtStart && operation.doomed() != nullptr;
     if (form.closeRequested_ && (endedByItsForm || metFailure)) form.leftByFailure_ = true;
     showNotices(form, operation);
     return copy;

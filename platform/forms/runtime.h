@@ -21,8 +21,8 @@
 // same after whichever form failed (Program::afterFailedForm): a hub paints
 // itself again, a dialog that was a step of the stopped action closes, so
 // that none is left open, and is then a form left by that failure in turn.
-// A form stopped while it opens is told by the form below, whose procedure
-// goes on doomed by it.
+// A form stopped by a failure while it opens is the same: its failure is
+// told over the form below, and the procedure that opened it ends there.
 #pragma once
 
 #include <cstdint>

@@ -1,10 +1,11 @@
 // The split through the real forms of the demo restaurant (the floor, the
 // order screen of table 0002, the seat-count dialog, the split form), one
 // read failing at a time from the split's SALIR on (its kitchen send, the
-// order screen's closing, the floor shown again): the failure is told once,
-// and wherever it left the split form the seat-count dialog closed with it;
-// a split it stopped leaves the order screen open (not sent to the floor as
-// after a split).
+// order screen's closing, the floor shown again): the failure is told once;
+// one met in the SALIR itself (a kitchen form's opening included) ends it
+// there, the split form left open as it was; wherever the failure left the
+// split form the seat-count dialog closed with it, and a split it stopped
+// leaves the order screen open (not sent to the floor as after a split).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -65,7 +66,7 @@ TEST(FailedSplit, NoSeatCountDialogStaysOpenOverTheOrderScreen) {
     std::vector<int> points;
     for (int k = 1; k <= 40 && before + k < whole; k += 4) points.push_back(before + k);
     points.push_back(whole);
-    int splitsStopped = 0;
+    int splitsStopped = 0, salirStopped = 0;
     for (const int n : points) {
         SCOPED_TRACE("read " + std::to_string(n) + " of " + std::to_string(whole));
         LoggedIn station;
@@ -75,14 +76,18 @@ TEST(FailedSplit, NoSeatCountDialogStaysOpenOverTheOrderScreen) {
         const auto boxes = ostrel::testing::boxTexts(run);
         ASSERT_EQ(boxes.size(), 1u) << run.transcript;
         EXPECT_NE(boxes.front().find("(falla provocada)"), std::string::npos) << run.transcript;
-        if (leftOpen(run, "FRMDIVIDIRMESA")) continue;  // the split form took the failure and stays
+        if (leftOpen(run, "FRMDIVIDIRMESA")) {  // the split form took the failure and stays
+            ++salirStopped;
+            continue;
+        }
         EXPECT_FALSE(leftOpen(run, "FRMSILLAS")) << run.transcript;
         if (leftOpen(run, "FRMPEDIDOS")) {
             ++splitsStopped;
             EXPECT_NE(station.item(records::items::kSalirDelPedido).view(), "SI") << run.transcript;
         }
     }
-    EXPECT_GT(splitsStopped, 0);
+    EXPECT_GT(salirStopped, 0);
+    EXPECT_GT(splitsStopped + salirStopped, static_cast<int>(points.size()) / 2);
 }
 
 }  // namespace

@@ -668,15 +668,17 @@ TEST_F(FormsRun, ADoomReachesTheDialogsOfItsActionAndEndsWithIt) {
     EXPECT_EQ(doomStates(), (std::vector<std::string>{"Hijo condenado", "Prueba limpio"}));
 }
 
-// A failure in a form a procedure opened within the same action (its
-// opening, as a print form's) dooms that procedure too: what it does next
-// in the action commits nothing. The next click starts clean.
-TEST_F(FormsRun, AFailureInAFormOpenedInTheActionDoomsItsOpenerUntilTheActionEnds) {
+// A failure that stops a form as it opens (a print form's read) ends the
+// procedure that opened it there, as a form left by a failed action does:
+// once the failure is told, nothing more of that procedure runs, and its
+// form is put back in its known state. The next click starts clean.
+TEST_F(FormsRun, AFailureInAFormsOpeningEndsItsOpenerThere) {
     const auto box = noteBox();
     run({[](Driver& d) { return d.click("btnCondena", 3); }, box,  //
          [](Driver& d) { return d.click("btnEstado"); }, closeBox});
     EXPECT_EQ(boxes, std::vector<std::string>{"Problemas al leer MESAS (93)!"});
-    EXPECT_EQ(doomStates(), (std::vector<std::string>{"Prueba tras hijo condenado", "Prueba limpio"}));
+    EXPECT_EQ(doomStates(), (std::vector<std::string>{"Prueba limpio"}));
+    EXPECT_EQ(std::count(trace().begin(), trace().end(), "Prueba de nuevo"), 1);
 }
 
 // A form opened within a doomed action carries the doom its opener had when
