@@ -6,6 +6,7 @@
 #include "forms/common/keypad_dialog.h"
 #include "forms/common/kitchen/ticket_redraw.h"
 #include "forms/common/message_title.h"
+#include "forms/common/order/order_held.h"
 #include "forms/common/printing/print_reads.h"
 #include "forms/common/shown_words.h"
 #include "forms/common/tables/table_hold.h"
@@ -93,6 +94,12 @@ void FrmReducirRenglon::reduce() {
     if (!redraw.read()) common::stopUnread(records::ComandasImpresion::file);
     line.move(PedidosR::quantity, reduced->quantity);
     line.move(PedidosR::lineAmount, reduced->amount);
+    // The order's header, whose totals the order screen rewrites from the
+    // lines once the dialog closes, is held first: one another station
+    // holds stops the reduce here, nothing written, never a line reduced
+    // under a header that then cannot follow it.
+    const common::OrderHeld order(data, table, common::OrderHeld::Lines::None);
+    if (!order.held()) return;
     std::string refused;
     {
         platform::data::UnitOfWork unit(data);

@@ -155,14 +155,22 @@ void FrmImprimirPrecuenta::IMPRIMIRPRECUENTA(std::string_view tableCode) {
     for (int copy = 1; copy <= copies; ++copy) common::writeCopy(page, render, {}, lines);
     // Paper cannot be taken back: the table's lock is proved with the server
     // first, so that no pre-bill prints for a table another station holds
-    // (a lock that died without a sound passes the screen's look).
+    // (a lock that died without a sound passes the screen's look), and the
+    // order's header the print marks is held before anything is written or
+    // printed: one another station holds stops the pre-bill here, in the one
+    // shape, with no file and no paper.
     common::stopIfTableLostNow(data);
+    common::HeldRecord<PedidosT> header(data, tableCode);
+    if (!header.held()) {
+        common::stopIfTableLostNow(data);
+        return notice("Mesa no existe!", title);
+    }
     if (!common::writeWholeFile(paths, fileName, lines)) return notice(common::writeFailureMessage(fileName), title);
 
     // A missing printer was said already: the file stays written, unprinted and unmarked.
     if (printer == ReadResult::Missing) return;
     if (!startPrint(fileName)) return notice(common::kInvalidCommands, title);
-    if (markPrinted(tableCode)) return;
+    if (markPrinted(header, tableCode)) return;
     common::stopIfTableLostNow(data);
     notice(platform::operation::Words("Problemas al actualizar pedido marcando precuenta impresa!"), kUpdateTitle);
 }
@@ -178,17 +186,13 @@ bool FrmImprimirPrecuenta::startPrint(std::string_view fileName) {
     return common::startPrinterCommand(start, command);
 }
 
-bool FrmImprimirPrecuenta::markPrinted(std::string_view tableCode) {
+bool FrmImprimirPrecuenta::markPrinted(common::HeldRecord<PedidosT>& order, std::string_view tableCode) {
     const auto& data = context().service<platform::data::DataContext>();
     // A write on the table the order screen holds: in a unit of its own, so
     // that it proves the table's lock (a lock lost stops it here, told).
     platform::data::UnitOfWork unit(data);
-    {
-        common::HeldRecord<PedidosT> order(data, tableCode);
-        if (!order.held()) return false;
-        order.record().setText(PedidosT::preBillFlag, PedidosT::preBillPrinted);
-        if (!order.rewrite().ok()) return false;
-    }
+    order.record().setText(PedidosT::preBillFlag, PedidosT::preBillPrinted);
+    if (!order.rewrite().ok()) return false;
     // Unsure or refused, the station told the cashier: nothing more is said.
     (void)common::commitUnit(unit, "precuenta " + std::string(platform::text::trimRight(tableCode)),
                              {"Precuenta de la mesa " + std::string(platform::text::trimRight(tableCode)), "impresa"});

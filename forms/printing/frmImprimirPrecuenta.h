@@ -10,6 +10,8 @@
 #include "formdefs/bind/frmImprimirPrecuenta.h"
 #include "platform/operation/operation.h"
 #include "forms/common/printing/print_values.h"
+#include "forms/common/record_access.h"
+#include "records/pedidos_t.h"
 #include "forms/printing/print_items.h"
 #include "platform/data/indexed_file.h"
 #include "platform/forms/program.h"
@@ -35,7 +37,8 @@ private:
     // printer's text before the file name otherwise. False when refused.
     bool startPrint(std::string_view fileName);
     // PEDIDOS-T byte 126 := "S" under lock; false when it could not be written.
-    bool markPrinted(std::string_view tableCode);
+    // The pre-bill marked printed on the order's header, held since before the print.
+    bool markPrinted(common::HeldRecord<records::PedidosT>& order, std::string_view tableCode);
 
     PrintItems items_;
     platform::items::Item mesaLectura_, fechaSistema_;

@@ -141,12 +141,10 @@ TEST_P(OrderRecordHeldElsewhere, TheOperationStopsBeforeItWritesToldOnceAndGoesT
     // One box tells it; the rest are the questions the script answers.
     EXPECT_EQ(held.failures, std::vector<std::string>{c.told}) << run.transcript;
     EXPECT_EQ(held.told, before);
-    // Nothing printed for what did not happen (a void ticket, a document);
-    // the pre-bill's paper goes before its mark, as it always did.
+    // Nothing printed for what did not happen (a void ticket, a document, a
+    // pre-bill whose mark could not follow it).
     const std::string untilTold = run.transcript.substr(0, run.transcript.find(c.told));
-    if (c.name != "PreBillHeader") {
-        EXPECT_EQ(untilTold.find("command start"), std::string::npos) << untilTold;
-    }
+    EXPECT_EQ(untilTold.find("command start"), std::string::npos) << untilTold;
     // The retry changed the files.
     EXPECT_NE(orderFiles(stationA.data()), before);
 }
