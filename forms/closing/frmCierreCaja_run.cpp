@@ -25,6 +25,7 @@
 #include "forms/common/reports/printed_report.h"
 #include "forms/common/reports/report_file.h"
 #include "platform/data/data_context.h"
+#include "platform/data/failure.h"
 #include "platform/data/owner_hold.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/forms/message.h"
@@ -295,11 +296,13 @@ void FrmCierreCaja::purge(const ZTransferInput& in) {
         showMessage(platform::text::cp(notice), common::kMessageTitle, kStyleStop);
     if (result.declined) return;
     if (!result.completed && !result.unsure) {
-        // A failure of the files (a failed read, a counter held elsewhere
-        // past its wait), or the stopped station, ends the action at its one
-        // box; a step's own refusal goes on to the exit.
+        // A failure of the files (a failed read, a record held elsewhere, a
+        // refused write), or the stopped station, ends the action at its one
+        // box, the failure value as the data layer made it (told after the
+        // closing once that is recorded); a step's own refusal goes on to the
+        // exit.
         if (const platform::operation::Doom* doom = platform::operation::doomed())
-            throw platform::operation::Stopped(result.failure, std::string(common::kMessageTitle), doom->failure.status);
+            platform::data::failOperation(doom->failure);
         const std::string after = result.recorded ? "Cierre " + closingNumber_ + " grabado; no se pudo seguir: " : "";
         showMessage(platform::text::cp(after + result.failure), common::kMessageTitle, kStyleStop);
     }
