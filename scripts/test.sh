@@ -78,7 +78,7 @@ server_tests+='|^Operations/OrderRecordHeldElsewhere\.'
 server_tests+='|^FailureValue\.'
 # A desk held by its Z: other stations' writes of it refused, the hold waiting
 # for the units writing it; the Z's take held against a second station.
-server_tests+='|^OwnerHold\.|^Beside/ZHoldsItsTake\.|^ZStopped\.ARecordHeldElsewhereStopsTheZBeforeItPrints$'
+server_tests+='|^PaymentOnAccountTwoStations\.|^OwnerHold\.|^Beside/ZHoldsItsTake\.|^ZStopped\.ARecordHeldElsewhereStopsTheZBeforeItPrints$'
 # The stored money count held by another station while it is saved.
 server_tests+='|^Stations/MoneyCountHeldElsewhere\.'
 # A void's and a reopen's step refused at every write: the whole operation stops.

@@ -24,6 +24,32 @@ constexpr std::size_t kTakingsAt = 233;
 constexpr std::size_t kTakingsEnd = 671;
 constexpr std::string_view kDescription = "PAGO...";
 
+// What the cashier is told when the document's balance is no longer the
+// amount the form shows (paid, whole or in part, on another station since).
+constexpr std::string_view kDueChanged = "El saldo del documento cambió en otra estación; escójalo de nuevo.";
+
+// The bytes of the movements of one reference: the customer and the
+// document, the primary key's first 20 bytes.
+constexpr std::size_t kReferenceKey = 20;
+
+// The reference's movements read again with its first one held (every
+// payment of the reference holds that same record, so no two pay it at
+// once): true while their signed amounts still add up to what `payment`
+// pays. The hold stays until `file` closes, after the payment's commit.
+bool stillDue(platform::data::IndexedFile& file, const PaymentOnAccount& payment) {
+    const std::string key = paymentRecord(payment, "00000000").substr(1, kReferenceKey);
+    const auto ofReference = [&] { return file.record().substr(1, kReferenceKey) == key; };
+    file.setRecord(" " + key);
+    if (!file.start(0, static_cast<int>(kReferenceKey)).ok()) return false;
+    // A record another station holds ends the operation at this read.
+    if (!file.readNext(platform::data::LockMode::With).ok() || !ofReference()) return false;
+    file.keepHeld();
+    platform::values::Decimal balance = records::ConstRecordRef<CuentasPorCobrar>(file.record()).number(CuentasPorCobrar::amount);
+    while (file.readNext().ok() && ofReference())
+        balance = balance + records::ConstRecordRef<CuentasPorCobrar>(file.record()).number(CuentasPorCobrar::amount);
+    return balance == payment.due;
+}
+
 }  // namespace
 
 std::string paymentRecord(const PaymentOnAccount& p, std::string_view time) {
@@ -60,6 +86,14 @@ OnAccountWritten recordPaymentOnAccount(const platform::data::DataContext& data,
     if (!file.ok() && file.opened().status == Status::NotPresent) (void)file->openCreatingMissing();  // told by isOpen() below
     // A make the files refuse ends the operation there (the data layer's failure).
     if (!file->isOpen()) return tell(std::string(kOnAccountNotWritten));
+    // The payment decides on the balance the form read when it opened: it is
+    // read again under the reference's hold, so that a document paid on
+    // another station meanwhile is never paid twice.
+    if (!stillDue(file.file(), payment)) {
+        platform::log::warning("pago de cuentas por cobrar del documento " + payment.reference +
+                               ": el saldo cambio desde que se escogio, no se grabo");
+        return tell(std::string(kDueChanged));
+    }
     platform::data::UnitOfWork unit(data);
     bool written = false;
     for (int tries = 0; tries < kHundredthTries && !time.empty() && !written; ++tries) {

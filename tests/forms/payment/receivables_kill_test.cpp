@@ -13,13 +13,16 @@
 
 #include "forms/payment/bill_store.h"
 #include "forms/receivables/payment_on_account.h"
+#include "platform/operation/operation.h"
 #include "records/cuentasporcobrar.h"
 #include "records/facturas_t.h"
 #include "records/pedidos_t.h"
 #include "tests/support/data_context.h"
 #include "tests/support/kill_points.h"
 #include "tests/support/read_faults.h"
+#include "tests/support/station_actions.h"
 #include "tests/support/sync_faults.h"
+#include "tests/support/temp_workdir.h"
 
 namespace {
 
@@ -192,6 +195,14 @@ void prepareSent(const platform::data::DataContext& data) {
     ASSERT_EQ(forms::payment::sendToReceivables(data, kDocument, "12000000").failure, std::string_view{});
 }
 
+// The next payment of the same document: it goes through once, and once
+// paid it is refused for its balance, never paid twice.
+void payAgain(const platform::data::DataContext& data, bool whole) {
+    EXPECT_EQ(forms::receivables::recordPaymentOnAccount(data, kOnAccount, "12000000"),
+              whole ? forms::receivables::OnAccountWritten::No : forms::receivables::OnAccountWritten::Yes);
+    EXPECT_EQ(ostrel::testing::allRecords(data, CuentasPorCobrar::file).size(), 2u);
+}
+
 TEST(FailedReadPaymentOnAccount, AFailedReadWritesThePaymentOrNothingAndSaysSo) {
     if (ostrel::testing::killChild()) GTEST_SKIP();
     ostrel::testing::failAtEveryRead({
@@ -202,9 +213,7 @@ TEST(FailedReadPaymentOnAccount, AFailedReadWritesThePaymentOrNothingAndSaysSo) 
         },
         {CuentasPorCobrar::file},
         [](const platform::data::DataContext& data, bool whole) {
-            EXPECT_EQ(forms::receivables::recordPaymentOnAccount(data, kOnAccount, "12000000"),
-                      forms::receivables::OnAccountWritten::Yes);
-            EXPECT_EQ(ostrel::testing::allRecords(data, CuentasPorCobrar::file).size(), whole ? 3u : 2u);
+            payAgain(data, whole);
         },
     });
 }
@@ -219,11 +228,49 @@ TEST(KilledPaymentOnAccount, TheMovementIsOnFileOnceOrNotAtAll) {
         1,
         1,
         [](const platform::data::DataContext& data, bool whole) {
-            EXPECT_EQ(forms::receivables::recordPaymentOnAccount(data, kOnAccount, "12000000"),
-                      forms::receivables::OnAccountWritten::Yes);
-            EXPECT_EQ(ostrel::testing::allRecords(data, CuentasPorCobrar::file).size(), whole ? 3u : 2u);
+            payAgain(data, whole);
         },
     });
+}
+
+}  // namespace
+
+namespace {
+
+// The same receivable paid whole on two stations, one after the other: the
+// second finds its balance changed and writes nothing; with the first
+// movement held by another station as the payment goes (that station paying
+// it meanwhile), the payment stops there in the one shape, nothing written.
+TEST(PaymentOnAccountTwoStations, OneMovementIsPaidOnce) {
+    ostrel::testing::TempWorkdir dir;
+    const auto a = ostrel::testing::dataContext(dir, "CAJA1");
+    const auto b = ostrel::testing::dataContext(dir, "CAJA2");
+    prepareSent(a);
+    std::string problem;
+    EXPECT_EQ(forms::receivables::recordPaymentOnAccount(a, kOnAccount, "12000000"),
+              forms::receivables::OnAccountWritten::Yes);
+    EXPECT_EQ(forms::receivables::recordPaymentOnAccount(b, kOnAccount, "12010000", &problem),
+              forms::receivables::OnAccountWritten::No);
+    EXPECT_EQ(problem, "El saldo del documento cambió en otra estación; escójalo de nuevo.");
+    EXPECT_EQ(ostrel::testing::allRecords(a, CuentasPorCobrar::file).size(), 2u);
+
+    ostrel::testing::TempWorkdir held;
+    const auto c = ostrel::testing::dataContext(held, "CAJA1");
+    prepareSent(c);
+    const auto sent = ostrel::testing::allRecords(c, CuentasPorCobrar::file);
+    ASSERT_EQ(sent.size(), 1u);
+    ostrel::testing::StationActions other(held.path(), "CAJA2");
+    ASSERT_EQ(other.lock(CuentasPorCobrar::file, sent[0].substr(1, 28)), "00");
+    std::string told;
+    try {
+        platform::operation::Scope operation;
+        (void)forms::receivables::recordPaymentOnAccount(c, kOnAccount, "12000000");
+    } catch (const platform::operation::Stopped& stopped) {
+        told = stopped.what();
+    }
+    EXPECT_EQ(told, "Problemas al grabar CUENTASPORCOBRAR: registro V12345678 00000041" +
+                        sent[0].substr(21, 8) + " bloqueado por otra estación (99)!");
+    EXPECT_EQ(ostrel::testing::allRecords(c, CuentasPorCobrar::file), sent);
 }
 
 }  // namespace
