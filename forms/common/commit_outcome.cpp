@@ -3,7 +3,6 @@
 #include <string>
 
 #include "forms/common/done_before_failure.h"
-#include "forms/common/file_problem.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/data/write_failed.h"
 #include "platform/log/log.h"

@@ -110,7 +110,7 @@ Found<L> findByKey(platform::data::IndexedFile& file, std::string_view value, st
 }
 
 // The same, with L's file opened read-only for this one read. A missing file
-// answers its outcome ("35": isFileFailure() tells it from a missing record)
+// answers its outcome ("35", told apart from a missing record by its status)
 // for the caller's own message; an open or a read that failed throws
 // ReadFailed.
 template <class L>
