@@ -61,6 +61,7 @@ if ((installed)) || [ ! -f "$build/build.ninja" ] ||
    ! grep -q '^CMAKE_CXX_COMPILER_LAUNCHER:.*ccache' "$build/CMakeCache.txt" ||
    ! grep -q "^OSTREL_WERROR:BOOL=$werror\$" "$build/CMakeCache.txt" ||
    ! grep -q '^CMAKE_UNITY_BUILD:BOOL=ON$' "$build/CMakeCache.txt"; then
+  echo "Configurando la compilación en $build"
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTREL_WERROR="$werror" \
         -DCMAKE_UNITY_BUILD:BOOL=ON -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
 fi
@@ -69,7 +70,19 @@ fi
 targets=()
 ((station_only)) && targets=(--target ostrel ostrel-data)
 log="$build/build.log"
-if ! cmake --build "$build" -j "$(nproc)" "${targets[@]}" >"$log" 2>&1; then
+# The build's progress, a line at every tenth of its steps, once there is
+# something to build: the whole of what it says goes to the log.
+progress() {
+  awk -v logfile="$log" '
+    { print > logfile; fflush(logfile) }
+    match($0, /^\[[0-9]+\/[0-9]+\] /) {
+      split(substr($0, 2, RLENGTH - 3), n, "/")
+      if (!started) { printf "Compilando (registro: %s)\n", logfile; started = 1 }
+      tenth = int(10 * n[1] / n[2])
+      if (tenth > shown) { shown = tenth; printf "  %d%% (%d de %d)\n", 10 * tenth, n[1], n[2]; fflush() }
+    }'
+}
+if ! cmake --build "$build" -j "$(nproc)" "${targets[@]}" 2>&1 | progress; then
   grep -vE '^\[[0-9]+/[0-9]+\] ' "$log" >&2
   echo "La compilación falló (registro completo: $log)" >&2
   exit 1

@@ -6,6 +6,7 @@
 
 #include "forms/closing/frmContarDinero.h"
 #include "forms/common/commit_outcome.h"
+#include "forms/common/file_problem.h"
 #include "forms/common/reports/closing_lists.h"
 #include "forms/common/message_title.h"
 #include "forms/common/reports/printed_report.h"
@@ -66,16 +67,19 @@ bool FrmContarDinero::saveCount() {
     const std::string desk(count_.code(ConteoDinero::deskCode));
     const bool rewrite = existeRegistro_.view() == items::kRecordFound;
     std::optional<common::Committed> committed;
+    std::string why;  // the file and cause, for the log
     if (rewrite) {
         common::HeldRecord<ConteoDinero> stored(data, desk);
         if (stored.held()) committed = commitCount(stored.file(), true);
+        if (!committed) why = common::fileProblem(stored.file());
     } else {
         common::OpenFile file(data, ConteoDinero::file, OpenMode::Update);
         if (file.missing()) (void)file->openCreatingMissing();  // a refused make ends the save there
         if (file->isOpen()) committed = commitCount(file.file(), false);
+        if (!committed) why = common::fileProblem(file.file());
     }
     if (committed) return *committed == common::Committed::Done;
-    platform::log::error("conteo de la caja " + desk + " sin grabar");
+    platform::log::error("conteo de la caja " + desk + " sin grabar: " + why);
     showFailure(platform::text::cp(rewrite ? "Problemas al conteo de dinero!" : "Problemas al agregar conteo de dinero!"),
                 common::kMessageTitle, kStyleStop);
     return false;

@@ -1,6 +1,7 @@
 // AUDITORIAS records of voided lines; see audit_writer.h.
 #include "forms/common/audit_writer.h"
 
+#include "forms/common/file_problem.h"
 #include "forms/common/missing_file.h"
 #include "forms/common/hundredth.h"
 #include "platform/data/indexed_file.h"
@@ -83,7 +84,9 @@ AuditWrite writeAudit(const platform::data::DataContext& data, platform::values:
     // Every hundredth of the second taken already (a write the files refused
     // ended the operation at the write).
     if (!result.written) {
-        platform::log::warning("auditoría no escrita: sin hora libre (" + std::string(result.outcome.code()) + ")");
+        platform::log::warning(result.outcome.status == Status::DuplicateKey
+                                   ? "auditoría no escrita: sin hora libre (" + std::string(result.outcome.code()) + ")"
+                                   : "auditoría no escrita: " + fileProblem(file));
         result.problem = "Problemas al actualizar auditorias!";
     }
     (void)file.close();  // the write answered; the close commits nothing
