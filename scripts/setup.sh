@@ -75,6 +75,7 @@ log="$build/build.log"
 progress() {
   awk -v logfile="$log" '
     { print > logfile; fflush(logfile) }
+    /Re-checking globbed directories/ { next }
     match($0, /^\[[0-9]+\/[0-9]+\] /) {
       split(substr($0, 2, RLENGTH - 3), n, "/")
       if (!started) { printf "Compilando (registro: %s)\n", logfile; started = 1 }
