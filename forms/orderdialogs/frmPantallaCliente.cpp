@@ -1,5 +1,8 @@
 #include "forms/orderdialogs/frmPantallaCliente.h"
 
+#include <string>
+#include <vector>
+
 #include "forms/common/record_access.h"
 #include "platform/data/data_context.h"
 #include "platform/forms/program_list.h"
@@ -34,26 +37,38 @@ void FrmPantallaCliente::CmTimer1_Tick() { MOSTRARPEDIDO(); }
 
 void FrmPantallaCliente::ListViewPedido_ItemChosen(platform::forms::EventArgs&) {}
 
+// The order's lines and its header are read whole before the screen
+// changes: a read that fails ends the refresh with the screen as the last
+// whole one left it, never some lines beside the totals of all.
 void FrmPantallaCliente::MOSTRARPEDIDO() {
     const auto& data = context().service<platform::data::DataContext>();
-    auto& list = ctl(ListViewPedido);
-    list.clearItems();
     const std::string table = platform::text::fit(mesaLectura_.view(), PedidosR::lineTableCode.length);
+    struct Shown {
+        std::string number, description;
+        Decimal quantity, amount;
+    };
+    std::vector<Shown> shown;
     {
         common::OpenFile lines(data, PedidosR::file);
         common::KeyOrder<PedidosR> order(lines.file(), table + "000", PedidosR::byLineNumber);
-        for (const auto* line = order.next(); line && line->text(PedidosR::tableCode) == table; line = order.next()) {
-            const int row = list.addItem();
-            list.setCell(row, kNumber, line->code(PedidosR::lineNumber));
-            list.setCellNumber(row, kQuantity, line->number(PedidosR::quantity));
-            list.setCell(row, kDescription, platform::text::trimRight(line->text(PedidosR::productText)));
-            list.setCellNumber(row, kAmount, line->number(PedidosR::lineAmount));
-        }
+        for (const auto* line = order.next(); line && line->text(PedidosR::tableCode) == table; line = order.next())
+            shown.push_back({std::string(line->code(PedidosR::lineNumber)),
+                             std::string(platform::text::trimRight(line->text(PedidosR::productText))),
+                             line->number(PedidosR::quantity), line->number(PedidosR::lineAmount)});
     }
     const auto header = common::findByKey<PedidosT>(data, mesaLectura_.view());
     const auto figure = [&](const records::NumericField<PedidosT>& field) {
         return header ? header->number(field) : Decimal{0, 2};
     };
+    auto& list = ctl(ListViewPedido);
+    list.clearItems();
+    for (const Shown& line : shown) {
+        const int row = list.addItem();
+        list.setCell(row, kNumber, line.number);
+        list.setCellNumber(row, kQuantity, line.quantity);
+        list.setCell(row, kDescription, line.description);
+        list.setCellNumber(row, kAmount, line.amount);
+    }
     ctl(lblSubtotal).setNumber(figure(PedidosT::subtotal));
     ctl(lblIva).setNumber(figure(PedidosT::tax));
     ctl(lblPorcentaje).setNumber(figure(PedidosT::service));

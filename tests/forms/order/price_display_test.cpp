@@ -15,6 +15,8 @@
 #include "records/pedidos_t.h"
 #include "tests/forms/order/line_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/read_faults.h"
+#include "tests/support/station_fixture.h"
 
 namespace {
 
@@ -114,6 +116,36 @@ TEST(CustomerDisplay, FollowsALineAnotherStationAdds) {
         "frmPantallaCliente");
     other.join();
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+}
+
+// A refresh whose read fails at any of its reads is told once and leaves
+// the screen as the last whole refresh left it: both lines (and the totals
+// set with them), never some of them beside the totals of all.
+TEST(CustomerDisplay, AFailedRefreshLeavesTheLastWholeScreen) {
+    const auto readsOfRun = [](const std::string& script, int fail, ostrel::testing::StationRun* kept = nullptr) {
+        LineStation station;
+        station.lines({{1, "P1", "2.000", "4.35", 0, 0, "00000000", "CAFE"},
+                       {2, "P2", "1.000", "3.00", 0, 0, "00000000", "TE"}});
+        records::Record<records::PedidosT> header(ordertest::orderHeader("0012", "007"));
+        station.load(records::PedidosT::file, {std::string(header.bytes())});
+        return ostrel::testing::readsOf(fail, [&] {
+            auto run = station.run(script, "frmPantallaCliente");
+            if (kept) *kept = std::move(run);
+        });
+    };
+    const std::string shown = "expect-rows ListViewPedido 2\nexpect-cell ListViewPedido 2 3 TE\n";
+    const std::string refreshed = shown + "tick CmTimer1\n" + shown + "close-window\n";
+    const int opened = readsOfRun(shown + "close-window\n", 0);
+    const int refresh = readsOfRun(refreshed, 0) - opened;
+    ASSERT_GT(refresh, 1);
+    for (int k = 1; k <= refresh; ++k) {
+        SCOPED_TRACE("read " + std::to_string(k) + " of the refresh's " + std::to_string(refresh));
+        ostrel::testing::StationRun run;
+        readsOfRun(shown + "tick CmTimer1\nanswer ok\n" + shown + "close-window\n", opened + k, &run);
+        EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+        EXPECT_EQ(ostrel::testing::boxTexts(run).size(), 1u) << run.transcript;
+        if (::testing::Test::HasFailure()) return;
+    }
 }
 
 }  // namespace
