@@ -69,6 +69,17 @@ public:
         if (!r.ok()) return notLetGo(r);
         if (r.rows() == 1 && r.integer(0, 0) != 0 && held_ > 0) --held_;
     }
+    // The server's refusal of the last lock question on a live session
+    // (its SQLSTATE and words); empty when it was answered, or when the
+    // session was lost or could not be made (refused()).
+    struct RefusedQuery {
+        std::string state, words;
+        bool empty() const { return state.empty() && words.empty(); }
+    };
+    RefusedQuery refusedQuery() {
+        std::lock_guard lock(mutex_);
+        return refusedQuery_;
+    }
     // Why the last connection of the session could not be made (libpq's
     // words); empty once it is connected.
     std::string refused() {
@@ -149,15 +160,20 @@ private:
     bool waitSlice(std::int64_t table, std::int64_t row, std::chrono::milliseconds wait) {
         std::lock_guard lock(mutex_);
         waiting_ = false;
+        refusedQuery_ = {};
         if (!connected()) return false;
+        const auto refusedHere = [&](const PgResult& r) {
+            if (!conn_->broken()) refusedQuery_ = {r.state(), r.message()};
+            return failed(r);
+        };
         PgResult set = conn_->run("SELECT set_config('lock_timeout',($1::int8)::text,false)",
                                   {PgParam::integer(std::max<std::int64_t>(1, wait.count()))});
-        if (!set.ok()) return failed(set);
+        if (!set.ok()) return refusedHere(set);
         PgResult r = conn_->run("SELECT pg_advisory_lock($1::int4,$2::int4)",
                                 {PgParam::integer(table), PgParam::integer(row)});
         if (r.ok()) return ++held_, true;
         waiting_ = r.state() == "55P03";  // lock_not_available: the slice ran out
-        if (!waiting_) return failed(r);
+        if (!waiting_) return refusedHere(r);
         // The server can grant the lock in the same instant the timeout ends
         // the request: the request fails, but a session lock granted is kept.
         // Asking again would take it twice, and one unlock would then leave
@@ -193,6 +209,8 @@ private:
         // session the server gave the same id (pg_lock_proof.h).
         if (!takeSessionToken(*conn_, token_)) {
             platform::log::error("bloqueos: no se pudo marcar la sesión de bloqueos (" + conn_->error() + ")");
+            // Told for what it is: the server's own words, not a held table.
+            refused_ = "la sesión de bloqueos no pudo marcarse (" + conn_->error() + ")";
             conn_.reset();
             return false;
         }
@@ -233,9 +251,13 @@ private:
         return askLocked(sql, table, row);
     }
     bool askLocked(const std::string& sql, std::int64_t table, std::int64_t row) {
+        refusedQuery_ = {};
         if (!connected()) return false;
         PgResult r = conn_->run(sql, {PgParam::integer(table), PgParam::integer(row)});
         if (r.ok() && r.rows() == 1) return r.integer(0, 0) != 0;
+        // Refused on a session that lives (a right revoked, a pooler put in
+        // the way): not another station's lock, the session's own failure.
+        if (!conn_->broken()) refusedQuery_ = {r.state(), r.message()};
         return failed(r);
     }
 
@@ -247,6 +269,7 @@ private:
     bool waiting_ = false;
     std::int64_t held_ = 0;  // the locks taken and not let go, as far as this session knows
     std::string refused_;    // why the last connection was refused
+    RefusedQuery refusedQuery_;
 };
 
 // One `T` of each location in the process, made on first asking.
@@ -279,6 +302,20 @@ void refusedConnection(const std::string& words, const std::string& file) {
     failOperation(failure);
 }
 
+// A lock question the server refused on a live session (a right to the
+// lock functions revoked, a pooler in the way): in an operation a failure of
+// the file, told in the server's words with its SQLSTATE ("Problemas al
+// leer BLOQUEO: el servidor de datos rechazó el bloqueo: permiso denegado a
+// la función pg_try_advisory_lock [42501] (94)!"), never a record another
+// station holds; outside one the lock is only not granted (logged).
+void refusedLock(const LockSession::RefusedQuery& refused, const std::string& file) {
+    if (!failureEndsOperation()) return;
+    const Status status = refused.state == "42501" ? Status::PermissionDenied : Status::IoError;
+    failOperation(failureOf(FailureKind::Read, file, status,
+                            "el servidor de datos rechazó el bloqueo: " + refused.words +
+                                (refused.state.empty() ? "" : " [" + refused.state + "]")));
+}
+
 class AdvisoryLocks : public ByteLocks {
 public:
     AdvisoryLocks(std::shared_ptr<LockSession> session, std::int64_t table, std::string name)
@@ -286,10 +323,14 @@ public:
     bool tryLock(std::int64_t offset) override {
         if (session_->tryLock(table_, positive31(offset))) return true;
         if (const std::string words = session_->refused(); !words.empty()) refusedConnection(words, name_);
+        if (const auto refused = session_->refusedQuery(); !refused.empty()) refusedLock(refused, name_);
         return false;
     }
     bool lockWithin(std::int64_t offset, std::chrono::steady_clock::time_point deadline) override {
-        return session_->lockWithin(table_, positive31(offset), deadline);
+        if (session_->lockWithin(table_, positive31(offset), deadline)) return true;
+        if (const std::string words = session_->refused(); !words.empty()) refusedConnection(words, name_);
+        if (const auto refused = session_->refusedQuery(); !refused.empty()) refusedLock(refused, name_);
+        return false;
     }
     void unlock(std::int64_t offset) override { session_->unlock(table_, positive31(offset)); }
     void unlockRange(std::int64_t offset, std::int64_t length) override {
@@ -302,6 +343,7 @@ public:
     bool tryShared(std::int64_t offset) override {
         if (session_->tryShared(table_, positive31(offset))) return true;
         if (const std::string words = session_->refused(); !words.empty()) refusedConnection(words, name_);
+        if (const auto refused = session_->refusedQuery(); !refused.empty()) refusedLock(refused, name_);
         return false;
     }
     void unlockShared(std::int64_t offset) override { session_->unlockShared(table_, positive31(offset)); }

@@ -27,6 +27,31 @@ std::string rowSecurityReason(const ServerLogin& who, const std::string& table, 
            " el atributo BYPASSRLS";
 }
 
+// The server's lock functions a station calls: its tables' and records'
+// locks and their shared tries, its lock session's mark, the proof of its
+// locks at a commit and the turn of writes that number rows.
+constexpr const char* kLockFunctions[] = {
+    "pg_try_advisory_lock(bigint)",
+    "pg_try_advisory_lock(integer, integer)",
+    "pg_advisory_lock(integer, integer)",
+    "pg_advisory_unlock(integer, integer)",
+    "pg_try_advisory_lock_shared(integer, integer)",
+    "pg_advisory_unlock_shared(integer, integer)",
+    "pg_try_advisory_xact_lock_shared(bigint)",
+    "pg_try_advisory_xact_lock_shared(integer, integer)",
+    "pg_advisory_xact_lock(bigint)",
+};
+
+// The column that names, comma separated, the lock functions this login may
+// not call; empty when it may call them all.
+std::string missingLockFunctions() {
+    std::string text = "concat_ws(', '";
+    for (const char* function : kLockFunctions)
+        text += std::string(",CASE WHEN NOT pg_catalog.has_function_privilege('pg_catalog.") + function +
+                "','EXECUTE') THEN '" + function + "' END";
+    return text + ")";
+}
+
 }  // namespace
 
 std::optional<std::string> writeRightsRefusal(PgConnection& conn, const ServerLogin& who, const std::string& where,
@@ -36,7 +61,8 @@ std::optional<std::string> writeRightsRefusal(PgConnection& conn, const ServerLo
                                 "," + missing("has_table_privilege", "'ostrel_units'", {"SELECT", "INSERT", "DELETE"}) +
                                 "," + missing("has_table_privilege", "'ostrel_files'", {"SELECT"}) +
                                 ",pg_catalog.row_security_active('ostrel_units'),"
-                                "pg_catalog.row_security_active('ostrel_files')",
+                                "pg_catalog.row_security_active('ostrel_files')," +
+                                missingLockFunctions(),
                             {});
     if (!own.ok() || own.rows() != 1) {
         failed = std::move(own);
@@ -58,6 +84,14 @@ std::optional<std::string> writeRightsRefusal(PgConnection& conn, const ServerLo
                ".ostrel_files, la lista de los archivos de datos: " + tables;
     for (const auto& [column, table] : {std::pair{3, "ostrel_units"}, std::pair{4, "ostrel_files"}})
         if (own.integer(0, column) != 0) return where + ": " + rowSecurityReason(who, table, table);
+    // Without its lock functions a station cannot hold a table: the first
+    // one missing is named with its grant.
+    if (const std::string locks(own.bytes(0, 5)); !locks.empty()) {
+        const std::string first = locks.substr(0, locks.find(", pg_"));
+        return where + ": el usuario " + who.login + " no puede tomar los bloqueos de las mesas y los registros " +
+               "(falta EXECUTE de " + locks + "): el dueño del servidor debe otorgar EXECUTE ON FUNCTION " +
+               "pg_catalog." + first + user + (first == locks ? "" : " (y las demás que faltan)");
+    }
     // Each data file's table, and the sequence that numbers its rows.
     PgResult rows = conn.run(
         "SELECT f.name, " + missing("has_table_privilege", "t.oid", {"SELECT", "INSERT", "UPDATE", "DELETE"}) +

@@ -3,7 +3,7 @@
 // security limiting the rows it reads and writes, so that a station that
 // starts can write. Asked with the server's own answers
 // (has_schema_privilege, has_table_privilege, has_sequence_privilege,
-// row_security_active), never by trying a write. For the start-up check only.
+// has_function_privilege, row_security_active), never by trying a write. For the start-up check only.
 #pragma once
 
 #include <optional>
@@ -21,7 +21,8 @@ struct ServerLogin {
 };
 
 // nullopt when `who` may make its scratch tables in the schema, write the
-// units' ids (ostrel_units) and read, write, rewrite and delete every data
+// units' ids (ostrel_units), call the server's lock functions a station
+// takes its locks with, and read, write, rewrite and delete every data
 // file of `files` on the server, no table of them limiting its rows by
 // row-level security (not its owner's, not a login that bypasses it);
 // otherwise the first right missing and the grant the server's owner must

@@ -195,4 +195,41 @@ TEST_F(ServerLockProof, StationsStartingAtOnceMakeTheProofOnce) {
     EXPECT_EQ(owner("SELECT count(*) FROM pg_proc WHERE proname = 'ostrel_lock_proof'"), "1");
 }
 
+// A login that may not call a lock function of the server is refused at
+// start naming the grant; once granted it starts. Taken back while the
+// station works, a table's lock is told as the server's refusal of the
+// lock (its SQLSTATE, permission denied), never as a table another station
+// holds; granted again, the same station takes the lock without a restart.
+TEST_F(ServerLockProof, ALockFunctionTheLoginMayNotCallIsToldAsItselfAtStartAndAtWork) {
+    const std::string function = "pg_catalog.pg_try_advisory_lock(integer, integer)";
+    refusedUntilGranted({
+        {"no EXECUTE on a lock function", "REVOKE EXECUTE ON FUNCTION " + function + " FROM PUBLIC",
+         "el usuario " + user + " no puede tomar los bloqueos de las mesas y los registros (falta EXECUTE de "
+             "pg_try_advisory_lock(integer, integer)): el dueño del servidor debe otorgar EXECUTE ON FUNCTION " +
+             function + " TO " + user,
+         false, "GRANT EXECUTE ON FUNCTION " + function + " TO " + user},
+    });
+    IndexedFile mesas(stationContext(), "MESAS");
+    ASSERT_TRUE(mesas.open(OpenMode::Update).ok());
+    put(mesas, 1, "M01");
+    (void)mesas.write();  // there already, or written now
+    ASSERT_EQ(owner("REVOKE EXECUTE ON FUNCTION " + function + " FROM PUBLIC, " + user), "");
+    std::string told;
+    {
+        platform::operation::Scope operation;
+        put(mesas, 1, "M01");
+        try {
+            (void)mesas.read(0, LockMode::TryWith);
+        } catch (const platform::operation::Stopped& stopped) {
+            told = stopped.what();
+        }
+    }
+    EXPECT_NE(told.find("Problemas al leer MESAS: el servidor de datos rechazó el bloqueo: "), std::string::npos) << told;
+    EXPECT_NE(told.find("[42501] (94)!"), std::string::npos) << told;
+    EXPECT_EQ(told.find("bloqueado por otra estación"), std::string::npos) << told;
+    ASSERT_EQ(owner("GRANT EXECUTE ON FUNCTION " + function + " TO " + user), "");
+    put(mesas, 1, "M01");
+    EXPECT_EQ(mesas.read(0, LockMode::With).code(), "00");
+}
+
 }  // namespace
