@@ -23,6 +23,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,7 @@
 #include "forms/closing/closing_report.h"
 #include "forms/closing/z_transfer.h"
 #include "forms/common/fiscal/fiscal_cuts.h"
+#include "platform/data/owner_hold.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
 #include "records/cajas.h"
@@ -92,6 +94,10 @@ private:
     bool reportAndChain();
     bool printReport();
     void reportChain();  // frmCierreCaja_chain.cpp
+    // A Z's papers (its report `report` and its chain's files) held for
+    // this station until the click ends; false, told, when another
+    // station's report or closing has one of them (frmCierreCaja_chain.cpp).
+    bool holdPapers(const std::string& report);
     void warnClosingReplaced();
     bool finishPendingClosing();
     void closeDesk();
@@ -112,6 +118,9 @@ private:
     platform::items::Item reg07Par_, regUsrPar_, regEmpPar_, fechaSistema_, configuracionLocal_;
 
     std::optional<std::string> desk_;  // the chosen desk, while its figures stand
+    // The names of the papers a Z prints, held from its report to the end of
+    // the click (no other station's report or X writes one over them).
+    std::vector<std::unique_ptr<platform::data::OwnerHold>> papersHeld_;
     DeskFigures figures_;        // on the screen, and printed by the report
     DeskFigures chosenFigures_;      // as the desk's choice computed them
     FigureSettings chosenSettings_;  // with which it computed them

@@ -9,14 +9,17 @@
 // line would not fit, is not printed; the chain goes on.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/closing/frmCierreCaja.h"
 #include "forms/common/reports/closing_lists.h"
 #include "forms/common/message_title.h"
 #include "forms/common/reports/printed_report.h"
+#include "forms/common/reports/report_file.h"
 #include "platform/forms/message.h"
 #include "platform/items/registry.h"
 #include "platform/operation/operation.h"
+#include "platform/text/cp1252.h"
 #include "records/items/closing.h"
 
 namespace forms::closing {
@@ -58,6 +61,22 @@ const ChainReport kChain[] = {
 };
 
 }  // namespace
+
+bool FrmCierreCaja::holdPapers(const std::string& report) {
+    const auto& data = context().service<platform::data::DataContext>();
+    std::vector<std::string> papers{common::reportPath(report)};
+    for (const ChainReport& chained : kChain) papers.emplace_back(chained.file);
+    for (const std::string& paper : papers) {
+        auto held = platform::data::OwnerHold::take(data, common::paperOwner(paper));
+        if (!held) {
+            showMessage(platform::text::cp(common::paperHeldMessage(paper)), common::kMessageTitle, kStyleExclamation);
+            papersHeld_.clear();
+            return false;
+        }
+        papersHeld_.push_back(std::move(held));
+    }
+    return true;
+}
 
 void FrmCierreCaja::reportChain() {
     auto& registry = context().service<platform::items::Registry>();

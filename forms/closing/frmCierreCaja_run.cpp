@@ -81,6 +81,11 @@ void FrmCierreCaja::btnAceptar_Click() {
     // Another Z of the desk, or a station still writing it past the wait,
     // keeps it from being taken.
     std::unique_ptr<platform::data::OwnerHold> deskHold;
+    // The papers a Z held go with the click, whatever ends it.
+    struct PapersLetGo {
+        std::vector<std::unique_ptr<platform::data::OwnerHold>>& papers;
+        ~PapersLetGo() { papers.clear(); }
+    } papersLetGo{papersHeld_};
     if (zCut() && deskChosen) {
         deskHold = platform::data::OwnerHold::take(context().service<platform::data::DataContext>(), chosenDesk());
         if (!deskHold) {
@@ -127,6 +132,21 @@ void FrmCierreCaja::btnAceptar_Click() {
 // (the next closing starts over).
 bool FrmCierreCaja::reportAndChain() {
     const std::string report = closingReportName(closingNumber_);
+    // A Z's papers are its own until the click ends; an X's report is shared
+    // while it is written and printed, so that no Z on another station holds
+    // it meanwhile (the reports of its chain share theirs as they are made).
+    std::unique_ptr<platform::data::OwnerShare> shared;
+    if (zCut()) {
+        if (!holdPapers(report)) return false;
+    } else {
+        const std::string path = common::reportPath(report);
+        shared = platform::data::OwnerShare::take(context().service<platform::data::DataContext>(),
+                                                  common::paperOwner(path));
+        if (!shared) {
+            showMessage(platform::text::cp(common::paperHeldMessage(path)), common::kMessageTitle, kStyleExclamation);
+            return false;
+        }
+    }
     CONSTRUYEREPORTE();
     if (!writeReportFile(context().service<platform::data::StationPaths>(), report,
                          closingReportLines(figures_, reportInput_))) {

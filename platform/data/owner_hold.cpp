@@ -72,4 +72,22 @@ OwnerHold::OwnerHold(std::shared_ptr<RecordLocks> locks, LockHolder holder, std:
 
 OwnerHold::~OwnerHold() { locks_->unlock(holder_, row_); }
 
+std::unique_ptr<OwnerShare> OwnerShare::take(const DataContext& context, std::string_view owner) {
+    const std::string location = context.location ? *context.location : chooseDataLocation(std::nullopt);
+    auto locks = ownerLocks(context, location);
+    if (!locks) return nullptr;
+    const LockHolder holder{context.station, newLockConnection(), false};
+    const std::int64_t row = ownerRow(owner);
+    const RecordLocks::Shared got = locks->tryShared(holder, row);
+    if (got == RecordLocks::Shared::Refused) return nullptr;
+    return std::unique_ptr<OwnerShare>(new OwnerShare(std::move(locks), holder, row, got == RecordLocks::Shared::Own));
+}
+
+OwnerShare::OwnerShare(std::shared_ptr<RecordLocks> locks, LockHolder holder, std::int64_t row, bool own)
+    : locks_(std::move(locks)), holder_(std::move(holder)), row_(row), own_(own) {}
+
+OwnerShare::~OwnerShare() {
+    if (!own_) locks_->unlockShared(holder_, row_);
+}
+
 }  // namespace platform::data

@@ -51,6 +51,25 @@ private:
     std::string owner_;
 };
 
+// A share of an owner taken outside a unit, for as long as the guard lives:
+// work that is no unit's (a report file written whole, then printed) and
+// that a station holding the owner for itself must not meet halfway. Never
+// waits; nullptr while another station holds the owner for itself.
+class OwnerShare {
+public:
+    static std::unique_ptr<OwnerShare> take(const DataContext& context, std::string_view owner);
+    ~OwnerShare();
+    OwnerShare(const OwnerShare&) = delete;
+    OwnerShare& operator=(const OwnerShare&) = delete;
+
+private:
+    OwnerShare(std::shared_ptr<RecordLocks> locks, LockHolder holder, std::int64_t row, bool own);
+    std::shared_ptr<RecordLocks> locks_;
+    LockHolder holder_;
+    std::int64_t row_ = 0;
+    bool own_ = false;  // the station holds the owner itself: nothing to let go
+};
+
 // For the file layer: the owners' locks of `location` and the row that
 // stands for `owner` in them (nullptr, logged, when the lock file cannot be
 // opened).

@@ -1,9 +1,14 @@
 #include "forms/common/reports/report_file.h"
 
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 
+#include "platform/data/data_context.h"
 #include "platform/log/log.h"
+#include "platform/operation/operation.h"
+#include "platform/text/cp1252.h"
+#include "platform/text/fit.h"
 
 namespace forms::common {
 
@@ -26,13 +31,40 @@ ReportLine& ReportLine::put(std::size_t first, std::size_t last, std::string_vie
     return put(first, field);
 }
 
+std::string paperOwner(std::string_view windowsPath) {
+    std::string owner(platform::text::trimRight(windowsPath));
+    for (char& c : owner) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return owner;
+}
+
+std::string paperHeldMessage(std::string_view windowsPath) {
+    return "El reporte " + platform::text::cp1252ToUtf8(platform::text::trimRight(windowsPath)) +
+           " lo está imprimiendo un cierre en otra estación!";
+}
+
+namespace {
+
+// The report's name shared, or the action ended with the closing's refusal.
+std::unique_ptr<platform::data::OwnerShare> sharedPaper(platform::forms::Context& context, std::string_view name) {
+    const std::string path = reportPath(name);
+    auto share = platform::data::OwnerShare::take(context.service<platform::data::DataContext>(), paperOwner(path));
+    if (!share) throw platform::operation::Stopped(paperHeldMessage(path), {});
+    return share;
+}
+
+}  // namespace
+
 ReportFile::ReportFile(const platform::data::StationPaths& paths, std::string_view name)
-    : paths_(paths), file_(paths), path_(reportPath(name)) {
+    : ReportFile(paths, name, nullptr) {}
+
+ReportFile::ReportFile(const platform::data::StationPaths& paths, std::string_view name,
+                       std::unique_ptr<platform::data::OwnerShare> share)
+    : share_(std::move(share)), paths_(paths), file_(paths), path_(reportPath(name)) {
     open_ = file_.openCreateWhole(path_) == platform::data::Status::Ok;
 }
 
 ReportFile::ReportFile(platform::forms::Context& context, std::string_view name)
-    : ReportFile(context.service<platform::data::StationPaths>(), name) {}
+    : ReportFile(context.service<platform::data::StationPaths>(), name, sharedPaper(context, name)) {}
 
 ReportFile::~ReportFile() {
     if (open_) abandon("reporte sin terminar");

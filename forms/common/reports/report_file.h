@@ -11,11 +11,13 @@
 // name at all, not even an earlier run's, so that nobody prints a stale one.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "forms/common/record_access.h"
 #include "platform/data/line_file.h"
+#include "platform/data/owner_hold.h"
 #include "platform/forms/context.h"
 #include "platform/paths/paths.h"
 
@@ -25,6 +27,15 @@ inline constexpr std::size_t kReportWidth = 42;
 
 // "REPORTES\NAME.TXT".
 std::string reportPath(std::string_view name);
+
+// The owner a report file is held by (platform/data/owner_hold.h): its
+// Windows path in upper case. A closing holds its papers' names for itself
+// from before it writes them until it is done, so that no other station's
+// report or X writes one of them over it before it prints.
+std::string paperOwner(std::string_view windowsPath);
+// What a station is told when it would write a report a closing on another
+// station holds (UTF-8).
+std::string paperHeldMessage(std::string_view windowsPath);
 
 // One record of a report, built by 1-based column: blanks where nothing is put.
 class ReportLine {
@@ -52,7 +63,9 @@ std::string unreadFile(OpenFile& file);
 class ReportFile {
 public:
     ReportFile(const platform::data::StationPaths& paths, std::string_view name);
-    // Under the station's working folder.
+    // Under the station's working folder, the report's name shared until the
+    // report is done: one a closing on another station holds ends the
+    // action here, told in one box (paperHeldMessage), nothing written.
     ReportFile(platform::forms::Context& context, std::string_view name);
     ~ReportFile();  // abandons a report not finished
     ReportFile(const ReportFile&) = delete;
@@ -81,6 +94,10 @@ public:
     void abandon(std::string_view why);
 
 private:
+    ReportFile(const platform::data::StationPaths& paths, std::string_view name,
+               std::unique_ptr<platform::data::OwnerShare> share);
+
+    std::unique_ptr<platform::data::OwnerShare> share_;
     const platform::data::StationPaths& paths_;
     platform::data::LineFile file_;
     std::string path_;

@@ -254,6 +254,13 @@ const WorkWhileHeld kWorkWhileHeld[] = {
     {"AuditRecord", {"audit", "13000000"},
      "Problemas al grabar AUDITORIAS: la caja 01 se está cerrando en otra estación (99)!"},
     {"SecondZ", {"z", "none", "0"}, "La caja 01 se está cerrando en otra estación!"},
+    // Another station's report of a name the Z prints (the sales by
+    // document of the reports menu), or an X of a desk whose closing number
+    // is the same: neither writes over the Z's papers.
+    {"SameReport", {"report", "VDOCUMENTOS.TXT"},
+     "El reporte REPORTES\\VDOCUMENTOS.TXT lo está imprimiendo un cierre en otra estación!"},
+    {"SameClosingReport", {"report", "CI-00000041.TXT"},
+     "El reporte REPORTES\\CI-00000041.TXT lo está imprimiendo un cierre en otra estación!"},
 };
 
 // Where the Z is when the other station acts: as its own report prints (the

@@ -8,6 +8,8 @@
 //   recount CASH      -> desk 01's money count saved again with CASH counted,
 //                        under its lock, as the count form saves it
 //   audit TIME        -> an audit record of desk 01 written (a voided line's)
+//   report FILE       -> the report REPORTES\FILE shared as a report form
+//                        shares it while it writes it (and let go)
 //   z PHASE N         -> the Z of desk 01 with the number its counter holds,
 //                        or the closing an earlier one recorded and did not
 //                        purge; with PHASE other than "none", the process kills
@@ -33,6 +35,8 @@
 #include "forms/closing/z_transfer.h"
 #include "forms/common/counters.h"
 #include "forms/common/record_access.h"
+#include "forms/common/reports/report_file.h"
+#include "platform/data/owner_hold.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/operation/operation.h"
 #include "platform/values/clock.h"
@@ -152,6 +156,12 @@ int act(const platform::data::DataContext& data, int argc, char** argv) {
                    deskday::movement(
                        {.time = argv[3], .desk = "01", .closing = "00000000", .amount = argv[4], .rows = {{1, argv[4]}}}));
     if (action == "recount") return recount(data, argv[3]);
+    if (action == "report") {
+        const std::string path = "REPORTES\\" + std::string(argv[3]);
+        if (platform::data::OwnerShare::take(data, forms::common::paperOwner(path))) return 0;
+        std::cout << forms::common::paperHeldMessage(path) << std::endl;
+        return 1;
+    }
     if (action == "audit") return add(data, records::Auditorias::file, zfixture::audit(' ', "01", argv[3]));
     if (action == "issue") return issue(data, argv[3]);
     if (action == "z" && argc == 5) return z(data, argv[3], std::stoul(argv[4]));
@@ -164,7 +174,7 @@ int act(const platform::data::DataContext& data, int argc, char** argv) {
 int main(int argc, char** argv) {
     if (argc < 4) {
         std::cerr << "usage: ostrel-test-z-station WORKDIR pay|paycash|void ID | spend KEY AMOUNT | collect TIME AMOUNT"
-                     " | recount CASH | audit TIME | z PHASE N | issue STOPFILE"
+                     " | recount CASH | audit TIME | report FILE | z PHASE N | issue STOPFILE"
                      " | after READY DONE ACTION ...\n";
         return 2;
     }

@@ -351,12 +351,10 @@ TEST(PreBillPage, FiftyOneItemsDoNotFitTheDetailArea) {
     EXPECT_FALSE(fs::exists(t.documents() / kFile)) << "51 items do not fit the detail area";
 }
 
-// Another station holds the order header: the pre-bill prints, says the mark
-// could not be written, and the header keeps "N".
-// Another station holds the order's header when the print is to mark it:
-// told once, in the data layer's words (the file and the cause), after the
-// print, with the mark not written.
-TEST_F(PreBillPrint, AHeldHeaderIsToldInTheOneValueAfterThePrint) {
+// Another station holds the order's header the print is to mark: told
+// once, in the data layer's words (the file and the cause), before anything
+// is written or printed; the header keeps "N".
+TEST_F(PreBillPrint, AHeldHeaderIsToldInTheOneValueBeforeThePrint) {
     ostrel::testing::OtherStation other(ostrel::testing::StationProcess::SameProcess, station.workdir().path(), "OTRA");
     ASSERT_EQ(other.lock("PEDIDOS-T", "T03"), "00");
     const auto run = printPreBill("T03", 1);
@@ -364,7 +362,8 @@ TEST_F(PreBillPrint, AHeldHeaderIsToldInTheOneValueAfterThePrint) {
     EXPECT_EQ(ostrel::testing::boxTexts(run),
               std::vector<std::string>{"Problemas al grabar PEDIDOS-T: registro T03 bloqueado por otra estación (99)!"})
         << run.transcript;
-    EXPECT_EQ(commands(), std::vector<std::string>{kPrint});
+    EXPECT_TRUE(commands().empty());
+    EXPECT_FALSE(written());
     other.release();
     EXPECT_EQ(mark("T03"), 'N');
 }

@@ -104,4 +104,27 @@ TEST(OwnerHold, IsTakenOnlyOnceTheUnitWritingTheDeskHasEnded) {
     EXPECT_EQ(seenOnFile, 1u);
 }
 
+// A share taken outside a unit (a report file being written) is refused
+// while another station holds the name, granted to the holder's own station,
+// and keeps a holder from taking the name until it is let go.
+TEST(OwnerHold, AShareOutsideAUnitMeetsTheHolderBothWays) {
+    DeskAtTwoStations s;  // the folder's data files made
+    ASSERT_TRUE(s.opened);
+    DataContext a = s.a, b = s.b;
+    a.counterWait = b.counterWait = std::chrono::milliseconds(20);
+    const std::string paper = "REPORTES\\VDOCUMENTOS.TXT";
+    {
+        const auto hold = OwnerHold::take(a, paper);
+        ASSERT_TRUE(hold);
+        EXPECT_FALSE(OwnerShare::take(b, paper));
+        EXPECT_TRUE(OwnerShare::take(a, paper));
+    }
+    {
+        const auto share = OwnerShare::take(b, paper);
+        ASSERT_TRUE(share);
+        EXPECT_FALSE(OwnerHold::take(a, paper));
+    }
+    EXPECT_TRUE(OwnerHold::take(a, paper));
+}
+
 }  // namespace
