@@ -20,7 +20,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${OSTREL_BUILD_DIR:-$root/build}"
 source "$root/scripts/ccache_env.sh"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
-unset OSTREL_DATA OSTREL_TEST_PG OSTREL_TEST_CUPS OSTREL_TEST_CUPS_OUT
+# The server run owns every throwaway cluster, its small and Spanish ones too.
+unset OSTREL_DATA OSTREL_TEST_PG OSTREL_TEST_PG_ES OSTREL_TEST_PG_SMALL OSTREL_TEST_CUPS OSTREL_TEST_CUPS_OUT
 
 # What the address pass builds and runs (ninja targets, ctest names). The
 # data tool and the other-station helper come with test_platform_data. The

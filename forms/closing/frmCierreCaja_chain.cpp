@@ -82,10 +82,9 @@ void FrmCierreCaja::reportChain() {
     auto& registry = context().service<platform::items::Registry>();
     const ConstRecordRef<Cajas> station(reg07Par_.view());
     const std::string printer = common::entryCode(ctl(cmbImpresoraCierre).selectedEntry(), common::kPrinterCodeLength);
+    // A report whose form a failure stopped (a read, as it opened or
+    // after) ends the click inside its opening: the chain goes no further.
     for (const ChainReport& report : kChain) {
-        // A report that failed a read, told, ends the chain: the closing's
-        // action goes no further.
-        if (platform::operation::doomed()) return;
         const bool asked = report.where == Switch::HeldDesk ? deskBuffer_.digit(report.byte) == 1
                                                             : station.digit(report.byte) == 1;
         if (!asked || (report.where == Switch::StationWithExpenses && platform::values::isZero(figures_.expenses)))

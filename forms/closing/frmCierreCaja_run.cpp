@@ -128,8 +128,8 @@ void FrmCierreCaja::btnAceptar_Click() {
 
 // The closing report written whole, printed, and the chain of closing
 // reports after it; false (told) when the run goes no further: the report
-// could not be written or printed, or a report of the chain failed a read
-// (the next closing starts over).
+// could not be written or printed, or a paper of it is another station's
+// (a report of the chain that failed a read ends the click there).
 bool FrmCierreCaja::reportAndChain() {
     const std::string report = closingReportName(closingNumber_);
     // A Z's papers are its own until the click ends; an X's report is shared
@@ -155,8 +155,10 @@ bool FrmCierreCaja::reportAndChain() {
         return false;
     }
     if (!printReport()) return false;
+    // A report of the chain that a failure stopped ended the click in its
+    // opening; here the chain went whole.
     reportChain();
-    return !platform::operation::doomed();
+    return true;
 }
 
 // A Z: the report is made from the documents the closing takes, once the

@@ -54,17 +54,31 @@ std::string ownerHeldCause(const OwnerField& field, std::string_view owner) {
     return cause;
 }
 
-std::unique_ptr<OwnerHold> OwnerHold::take(const DataContext& context, std::string_view owner) {
+namespace {
+
+// The owners' locks of `context`'s location, a holder of this station's own
+// and the owner's row; no locks when they cannot be had (logged).
+struct OwnerKey {
+    std::shared_ptr<RecordLocks> locks;
+    LockHolder holder;
+    std::int64_t row = 0;
+};
+
+OwnerKey ownerKey(const DataContext& context, std::string_view owner) {
     const std::string location = context.location ? *context.location : chooseDataLocation(std::nullopt);
-    auto locks = ownerLocks(context, location);
-    if (!locks) return nullptr;
-    const LockHolder holder{context.station, newLockConnection(), false};
-    const std::int64_t row = ownerRow(owner);
-    if (!locks->lockWithin(holder, row, std::chrono::steady_clock::now() + context.counterWait)) {
-        platform::log::warning("caja " + std::string(owner) + ": otra estación la tiene en cierre o sigue grabando en ella");
+    return {ownerLocks(context, location), LockHolder{context.station, newLockConnection(), false}, ownerRow(owner)};
+}
+
+}  // namespace
+
+std::unique_ptr<OwnerHold> OwnerHold::take(const DataContext& context, std::string_view owner) {
+    OwnerKey key = ownerKey(context, owner);
+    if (!key.locks) return nullptr;
+    if (!key.locks->lockWithin(key.holder, key.row, std::chrono::steady_clock::now() + context.counterWait)) {
+        platform::log::warning(std::string(owner) + ": otra estación lo tiene para sí o sigue grabando en él");
         return nullptr;
     }
-    return std::unique_ptr<OwnerHold>(new OwnerHold(std::move(locks), holder, row, std::string(owner)));
+    return std::unique_ptr<OwnerHold>(new OwnerHold(std::move(key.locks), key.holder, key.row, std::string(owner)));
 }
 
 OwnerHold::OwnerHold(std::shared_ptr<RecordLocks> locks, LockHolder holder, std::int64_t row, std::string owner)
@@ -73,14 +87,12 @@ OwnerHold::OwnerHold(std::shared_ptr<RecordLocks> locks, LockHolder holder, std:
 OwnerHold::~OwnerHold() { locks_->unlock(holder_, row_); }
 
 std::unique_ptr<OwnerShare> OwnerShare::take(const DataContext& context, std::string_view owner) {
-    const std::string location = context.location ? *context.location : chooseDataLocation(std::nullopt);
-    auto locks = ownerLocks(context, location);
-    if (!locks) return nullptr;
-    const LockHolder holder{context.station, newLockConnection(), false};
-    const std::int64_t row = ownerRow(owner);
-    const RecordLocks::Shared got = locks->tryShared(holder, row);
+    OwnerKey key = ownerKey(context, owner);
+    if (!key.locks) return nullptr;
+    const RecordLocks::Shared got = key.locks->tryShared(key.holder, key.row);
     if (got == RecordLocks::Shared::Refused) return nullptr;
-    return std::unique_ptr<OwnerShare>(new OwnerShare(std::move(locks), holder, row, got == RecordLocks::Shared::Own));
+    return std::unique_ptr<OwnerShare>(
+        new OwnerShare(std::move(key.locks), key.holder, key.row, got == RecordLocks::Shared::Own));
 }
 
 OwnerShare::OwnerShare(std::shared_ptr<RecordLocks> locks, LockHolder holder, std::int64_t row, bool own)

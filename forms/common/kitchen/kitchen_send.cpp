@@ -45,10 +45,10 @@ void sendKitchenOrders(platform::forms::Form& asker, std::string_view kind) {
     const auto desk = items.bind(it::kReg07Par);
     items.bind(it::kCajaLectura).set(ConstRecordRef<Cajas>(desk.view()).code(Cajas::deskCode));
     platform::forms::openForm(asker, formdefs::programs::FRMIMPRIMIRCOMANDA);
-    // The first form refused by the stopped station, or stopped by a
-    // failure it told: the second copy's form is not opened (to be refused
-    // again, or to print what this action could not mark).
-    if (refusedInThisAction() || platform::operation::doomed()) return;
+    // The first form refused by the stopped station: the second copy's form
+    // is not opened, to be refused again. (One stopped by a failure, as it
+    // opened or after, ended this procedure inside its opening.)
+    if (refusedInThisAction()) return;
     const auto companyItem = items.bind(it::kRegEmpPar);
     const ConstRecordRef<Empresas> company(companyItem.view());
     if (!isFixedFirm(company.text(Empresas::companyName)) && company.digit(Empresas::singleKitchenCopy) != 1)
