@@ -1,6 +1,5 @@
 // Indexed file operations: statuses, positions, record locks and counters.
 #include "platform/data/indexed_file.h"
-#include "platform/data/owner_hold.h"
 
 #include <atomic>
 #include <exception>
@@ -15,6 +14,7 @@
 #include "platform/data/file_location.h"
 #include "platform/data/lock_order.h"
 #include "platform/data/lock_proofs.h"
+#include "platform/data/owner_hold.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/data/unit_state.h"
 #include "platform/data/write_watch.h"
@@ -645,7 +645,15 @@ Status IndexedFile::inUnit(UnitState& unit, std::string_view operation, const st
     // entry's own words.
     if (const OwnerField& owner = entry_->owner; owner.length > 0 && record_.size() >= std::size_t(owner.offset + owner.length)) {
         const std::string_view named = std::string_view(record_).substr(owner.offset, owner.length);
-        if (!unit.shareOwner(named)) {
+        const UnitState::OwnerShared shared = unit.shareOwner(named);
+        if (shared == UnitState::OwnerShared::NoLocks) {
+            // Not knowing whether a closing holds the owner, nothing is written.
+            pendingProblem_ = label() + ": no se pudo abrir el archivo de bloqueos de las cajas en cierre";
+            unit.doom(Status::IoError, pendingProblem_);
+            refusedInUnit(Status::IoError);
+            return Status::IoError;
+        }
+        if (shared == UnitState::OwnerShared::Refused) {
             const std::string shown = platform::text::cp1252ToUtf8(platform::text::trimRight(named));
             platform::log::warning(label() + ": " + std::string(operation) + ": " + ownerHeldCause(owner, shown) +
                                    ", no se grabó");

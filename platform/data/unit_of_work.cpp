@@ -1,7 +1,6 @@
 // Units of work: the thread's open units, their commit and rollback, and the
 // failed reads and syncs that doom or stop them (their test seams: fault_seams.h).
 #include "platform/data/unit_of_work.h"
-#include "platform/data/owner_hold.h"
 
 #include <unistd.h>
 
@@ -16,6 +15,7 @@
 #include "platform/data/fault_seams.h"
 #include "platform/data/lock_proofs.h"
 #include "platform/data/log_sync.h"
+#include "platform/data/owner_hold.h"
 #include "platform/data/sqlite_checkpointer.h"
 #include "platform/data/unit_state.h"
 #include "platform/data/write_failed.h"
@@ -128,19 +128,19 @@ void UnitState::doom(Status status, std::string problem) {
     problem_ = std::move(problem);
 }
 
-bool UnitState::shareOwner(std::string_view owner) {
+UnitState::OwnerShared UnitState::shareOwner(std::string_view owner) {
     for (const std::string& name : ownerNames_)
-        if (name == owner) return true;
+        if (name == owner) return OwnerShared::Shared;
     auto locks = ownerLocks(context_, location_);
-    if (!locks) return false;
+    if (!locks) return OwnerShared::NoLocks;
     const std::int64_t row = ownerRow(owner);
     switch (locks->tryShared(LockHolder{turnHolder_.station, turnHolder_.connection, false}, row)) {
-        case RecordLocks::Shared::Refused: return false;
+        case RecordLocks::Shared::Refused: return OwnerShared::Refused;
         case RecordLocks::Shared::Taken: owners_.push_back({std::move(locks), row}); break;
         case RecordLocks::Shared::Own: break;
     }
     ownerNames_.emplace_back(owner);
-    return true;
+    return OwnerShared::Shared;
 }
 
 void UnitState::letGo() {

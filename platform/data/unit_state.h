@@ -53,9 +53,11 @@ public:
     std::weak_ptr<void> token() const { return token_; }
 
     // The unit writes a record naming `owner` (owner_hold.h): the owner is
-    // shared from now to the unit's end; false, nothing taken, while another
-    // station holds it for itself or its locks cannot be had.
-    bool shareOwner(std::string_view owner);
+    // shared from now to the unit's end (Shared); Refused, nothing taken,
+    // while another station holds it for itself; NoLocks when the owners'
+    // lock file cannot be had (logged).
+    enum class OwnerShared { Shared, Refused, NoLocks };
+    OwnerShared shareOwner(std::string_view owner);
 
     // A write inside the unit went through (counted for the test seam).
     void wrote();
