@@ -115,6 +115,7 @@ bool proveLocksNow(const std::string& location) {
 void stopIfLockLost(const std::string& location) {
     std::string message, problem;
     std::vector<LockProof*> untold;
+    std::vector<std::string> said;
     // A unit whose commit failed for a reason the lost session may share.
     if (!writesStopped()) (void)proveLocksNow(location);
     bool lost = false;
@@ -123,6 +124,10 @@ void stopIfLockLost(const std::string& location) {
         lost = true;
         if (!LockProofs::untold(*proof)) continue;
         untold.push_back(proof);
+        // Each table lost is said once, however many proofs of it were held
+        // (the order screen's and a form it opened, both on one table).
+        if (std::find(said.begin(), said.end(), proof->lostMessage()) != said.end()) continue;
+        said.push_back(proof->lostMessage());
         message += (message.empty() ? "" : "\n") + proof->lostMessage();
     }
     if (!lost) return;
