@@ -26,9 +26,15 @@ std::optional<std::string> searchPathRefusal(PgConnection& conn, const std::stri
     const std::string login(r.bytes(0, 4)), database(r.bytes(0, 5));
     if (!first.empty() && (files.empty() || files == first)) return std::nullopt;
     const std::string undo = resetCommand("search_path", source, login, database);
-    const std::string change = undo.empty() ? "ponerlo en su valor de siempre (postgresql.conf o ALTER SYSTEM) y "
-                                              "recargar la configuración"
-                                            : "ejecutar " + undo;
+    // A setting of the login's own, the database's or every login's is
+    // undone by resetting it; one the server's configuration or default
+    // gives ("$user", public with a schema named as the login) is already
+    // its usual value, and the login is given the data files' schema first.
+    const std::string change =
+        !undo.empty() ? "ejecutar " + undo
+        : files.empty()
+            ? "ponerlo en su valor de siempre (postgresql.conf o ALTER SYSTEM) y recargar la configuración"
+            : "ejecutar ALTER ROLE " + login + " IN DATABASE " + database + " SET search_path = " + files;
     const std::string opening = where + ": el search_path del usuario " + login + " (search_path=" + path + ") ";
     if (first.empty())
         return opening + "no nombra ningún esquema que exista, y la estación no encuentra en él sus tablas" +

@@ -61,6 +61,23 @@ TEST_F(ServerOwnerRefusals, WhatTheOwnerSetIsNamedAtStartWithItsUndo) {
               "0");
 }
 
+// A schema named as the login, under the server's default search_path
+// ("$user", public) that puts it first: the refusal names a command that
+// changes it (the setting is at its usual value already); run, the station
+// starts.
+TEST_F(ServerOwnerRefusals, ASchemaNamedAsTheLoginIsRefusedWithACommandThatChangesIt) {
+    const std::string db = owner("SELECT quote_ident(current_database())");
+    const std::string setting = "ALTER ROLE " + user + " IN DATABASE " + db + " SET search_path = public";
+    refusedUntilGranted({
+        {"a schema named as the login", "CREATE SCHEMA " + user + " AUTHORIZATION " + user,
+         "el search_path del usuario " + user + " (search_path=\"$user\", public) pone el esquema " + user +
+             " antes que public, donde están los archivos de datos, y la estación haría sus tablas apartadas de "
+             "ellos: el dueño del servidor debe ejecutar " + setting,
+         false, setting},
+    });
+    EXPECT_EQ(owner("ALTER ROLE " + user + " IN DATABASE " + db + " RESET search_path;DROP SCHEMA " + user), "");
+}
+
 // During work: an owner's trigger that raises refuses the write in its
 // words, nothing written; a serializable default is not the station's,
 // whose connections stay read committed.
