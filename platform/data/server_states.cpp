@@ -26,6 +26,9 @@ constexpr StateRefusal kStateRefusals[] = {
     {"53100", {StoreCode::Full, ""}},
     // An owner's trigger or rule that raised: the owner refused the write.
     {"P0001", {StoreCode::Denied, "una regla del dueño del servidor de datos rechazó la grabación"}},
+    // A table the station works on dropped while it works (a file, the
+    // units' ids): never the lost connection's words.
+    {"42P01", {StoreCode::Damaged, "una tabla que la estación usa ya no existe en el servidor de datos"}},
 };
 
 }  // namespace

@@ -155,6 +155,18 @@ TEST_F(ServerWorkRefusals, AServersRefusalIsToldForWhatItIs) {
     EXPECT_EQ(owner("SELECT count(*) FROM \"MESAS\""), "0");
 }
 
+// A table the station works on dropped by the owner while it works: the
+// write is told as the table gone, never as the connection lost.
+TEST_F(ServerWorkRefusals, ATableDroppedWhileTheStationWorksIsToldAsGone) {
+    ASSERT_EQ(startAs(station), std::nullopt);
+    DataContext context = stationContext();
+    IndexedFile mesas(context, "MESAS");
+    ASSERT_TRUE(mesas.open(OpenMode::Update).ok());
+    ASSERT_EQ(owner("DROP TABLE \"MESAS\""), "");
+    EXPECT_EQ(toldForAWrite(mesas, "M01"),
+              "Problemas al grabar MESAS: una tabla que la estación usa ya no existe en el servidor de datos (93)!");
+}
+
 // A login that reached its connection limit while the station works: the
 // unit that needs a connection more is told the server admits no more.
 TEST_F(ServerWorkRefusals, ALoginAtItsConnectionLimitIsToldSo) {
