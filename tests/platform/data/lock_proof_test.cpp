@@ -227,6 +227,11 @@ TEST_F(ServerLockProof, ALockFunctionTheLoginMayNotCallIsToldAsItselfAtStartAndA
     EXPECT_NE(told.find("Problemas al leer MESAS: el servidor de datos rechazó el bloqueo: "), std::string::npos) << told;
     EXPECT_NE(told.find("[42501] (94)!"), std::string::npos) << told;
     EXPECT_EQ(told.find("bloqueado por otra estación"), std::string::npos) << told;
+    // The data tool's locking read is told the same, never as 99.
+    const auto read = runTool(dir, {"--data", station, "read", "MESAS", "M01", "--lock"}, "", true);
+    EXPECT_EQ(read.exit, 1) << read.out;
+    EXPECT_NE(read.out.find("94"), std::string::npos) << read.out;
+    EXPECT_NE(read.out.find("el servidor de datos rechazó el bloqueo"), std::string::npos) << read.out;
     ASSERT_EQ(owner("GRANT EXECUTE ON FUNCTION " + function + " TO " + user), "");
     put(mesas, 1, "M01");
     EXPECT_EQ(mesas.read(0, LockMode::With).code(), "00");
