@@ -100,19 +100,24 @@ void FrmVr::btnActualizar_Click() {
         }
     }
 
-    records::RecordRef<Empresas> company(empresas->area());
     records::RecordRef<Empresas> shared(regEmpPar_.bytes());
-    for (std::size_t i = 0; i < kBoxes.size(); ++i) {
-        company.move(kBoxes[i].field, storedExchangeValue(typed[i]));
-        shared.move(kBoxes[i].field, storedExchangeValue(typed[i]));
-    }
+    for (std::size_t i = 0; i < kBoxes.size(); ++i) shared.move(kBoxes[i].field, storedExchangeValue(typed[i]));
 
     // The station converts with the new values from here on, even when the
-    // rewrite is refused; the message says they were not saved. A rewrite
-    // the files refuse, or of a record another station holds, ends the
-    // operation at the write, told in the data layer's words: the dialog
-    // closes all the same.
+    // rewrite is refused; the message says they were not saved. The record
+    // is read again under its lock and held to its rewrite, so that no other
+    // station's change to it is written over: one another station holds, or
+    // a rewrite the files refuse, ends the operation there, told in the
+    // data layer's words; the dialog closes all the same.
     const common::ClosesWhenDone leaving(form());
+    const auto held = common::findByKey<Empresas>(empresas.file(), kCompanyCode, 0, platform::data::LockMode::With);
+    if (!held) {
+        empresas.close();
+        showMessage("Error en Empresas", common::kMessageTitle, kStyleStop);
+        return;
+    }
+    records::RecordRef<Empresas> company(empresas->area());
+    for (std::size_t i = 0; i < kBoxes.size(); ++i) company.move(kBoxes[i].field, storedExchangeValue(typed[i]));
     const bool saved = empresas->rewrite().ok();
     empresas.close();
     if (saved) common::tellFailuresAfterDone("Valores de cambio", "grabados");
