@@ -844,15 +844,19 @@ TEST_F(UnitConnection, AConnectionLostDuringTheCommitIsAnsweredByWhatTheServerKe
 // round trip of its statement: the answers of both lost, what the server
 // kept is learnt by the unit's id and the record's row, as for a commit.
 TEST_F(UnitConnection, AWriteCommittedWithItsStatementIsSettledWhenItsAnswerIsLost) {
+    // Cut once sent, the server may have run the statement and its COMMIT
+    // before the station ends the cut session, or not yet: either way the
+    // station tells what the server kept.
+    enum class Kept { No, Yes, AsTheServerDid };
     struct Case {
         const char* name;
         void (*arm)();
-        bool kept;  // told written ("00", "02"), else "92"
+        Kept kept;  // told written ("00", "02"), else "92"
     };
     const Case cases[] = {
-        {"cut under its statement", cutNextUnitWrite, false},
-        {"cut once sent", cutNextCommitAfterSending, true},
-        {"commit's answer lost", loseNextCommitAnswer, true},
+        {"cut under its statement", cutNextUnitWrite, Kept::No},
+        {"cut once sent", cutNextCommitAfterSending, Kept::AsTheServerDid},
+        {"commit's answer lost", loseNextCommitAnswer, Kept::Yes},
     };
     int n = 3;
     for (const Case& c : cases) {
@@ -861,9 +865,12 @@ TEST_F(UnitConnection, AWriteCommittedWithItsStatementIsSettledWhenItsAnswerIsLo
         platform::log::Capture log;
         c.arm();
         const FileOutcome written = writeKey(tables, key);
-        EXPECT_TRUE(c.kept ? written.ok() : written.code() == "92") << written.code() << log.text();
-        EXPECT_EQ(holds(dir, "MESAS", key), c.kept);
-        if (c.kept) {
+        const bool kept = holds(dir, "MESAS", key);
+        if (c.kept != Kept::AsTheServerDid) {
+            EXPECT_EQ(kept, c.kept == Kept::Yes);
+        }
+        EXPECT_TRUE(kept ? written.ok() : written.code() == "92") << written.code() << log.text();
+        if (kept) {
             EXPECT_TRUE(log.contains("el servidor la grabó")) << log.text();
         }
     }
