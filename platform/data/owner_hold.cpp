@@ -4,6 +4,8 @@
 #include "platform/data/owner_hold.h"
 
 #include <chrono>
+#include <map>
+#include <mutex>
 
 #include "platform/data/data_location.h"
 #include "platform/data/file_location.h"
@@ -24,15 +26,32 @@ constexpr std::string_view kOwnerLockSuffix = "-CIERRE";
 }  // namespace
 
 std::shared_ptr<RecordLocks> ownerLocks(const DataContext& context, const std::string& location) {
-    std::shared_ptr<LockProvider> provider = context.locks;
     const bool server = isServerLocation(location);
-    if (!provider) provider = server ? serverLocks(location) : systemLocks();
     std::filesystem::path where = server ? std::filesystem::path(std::string(kOwnerLocks))
                                          : sharedDatabasePath(context.workdir);
     if (!server) where += std::string(kOwnerLockSuffix);
+    // The process's own locks are kept once had, so that a unit writing a
+    // desk's records does not open the lock file anew each time (the
+    // provider keeps them only while someone holds them).
+    static std::mutex mutex;
+    static std::map<std::string, std::shared_ptr<RecordLocks>> kept;
+    const std::string key = location + "|" + where.lexically_normal().string();
+    if (!context.locks) {
+        std::lock_guard lock(mutex);
+        if (const auto found = kept.find(key); found != kept.end()) return found->second;
+    }
+    const std::shared_ptr<LockProvider> provider =
+        context.locks ? context.locks : server ? serverLocks(location) : systemLocks();
     std::error_code why;
     auto locks = provider->forFile(where, why);
-    if (!locks) platform::log::error("cajas en cierre: no se pudo abrir su archivo de bloqueos (" + why.message() + ")");
+    if (!locks) {
+        platform::log::error("cajas en cierre: no se pudo abrir su archivo de bloqueos (" + why.message() + ")");
+        return locks;
+    }
+    if (!context.locks) {
+        std::lock_guard lock(mutex);
+        kept.emplace(key, locks);
+    }
     return locks;
 }
 
