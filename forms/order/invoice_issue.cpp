@@ -95,7 +95,7 @@ public:
           table_(platform::text::fit(facts.tableCode, 20)) {}
 
     IssueOutcome run() {
-        if (!openFiles() || !checkOrder() || !holdOrder() || !checkDesk() || !readLines() || !readTicketsInPrint() ||
+        if (!openFiles() || !holdOrder() || !checkDesk() || !readLines() || !readTicketsInPrint() ||
             !planStock())
             return outcome_;
         buildDocumentLines();
@@ -145,21 +145,18 @@ private:
         return true;
     }
 
-    bool checkOrder() {
-        const auto header = common::findByKey<PedidosT>(file(kOrders), table_);
-        if (header) return true;
-        platform::log::error("FACTURAR: " + std::string(PedidosT::file) + " sin pedido de la mesa (estado " +
-                             std::string(header.outcome.code()) + "), no se facturó");
+    // The order's header held from here to the end of the issue, and with
+    // it the order (order_held.h): its lines, which the unit deletes, are
+    // then read once and stay as read. A header another station holds stops
+    // the issue before its number is drawn, told once, with nothing written;
+    // a line held by a process that keeps no order stops the unit.
+    bool holdOrder() {
+        orderHeld_.emplace(data_, table_, common::OrderHeld::Lines::None);
+        if (!orderHeld_->held()) return false;
+        if (orderHeld_->header()) return true;
+        platform::log::error("FACTURAR: " + std::string(PedidosT::file) + " sin pedido de la mesa, no se facturó");
         common::stopIfTableLostNow(data_);
         return refuse(kNoOrderHeader);
-    }
-
-    // The order's header and lines, which the unit deletes, held from here
-    // to the end of the issue: one another station holds stops the issue
-    // before its number is drawn, told once, with nothing written.
-    bool holdOrder() {
-        orderHeld_.emplace(data_, table_);
-        return orderHeld_->held();
     }
 
     bool checkDesk() {
@@ -484,15 +481,10 @@ private:
         return r;
     }
 
+    // The header as its hold found it: held since, it is the header on file.
     bool writeHeader() {
-        const auto order = common::findByKey<PedidosT>(file(kOrders), table_);
-        if (!order) {
-            common::stopIfTableLostNow(data_);
-            say(kNoOrderHeader, kStyleStop);
-            failure_ = "el pedido desapareció antes de grabar el título";
-            return false;
-        }
-        const Record<FacturasT> header = documentHeader(*order);
+        const Record<PedidosT>& order = *orderHeld_->header();
+        const Record<FacturasT> header = documentHeader(order);
         file(kDocs).setRecord(header.bytes());
         if (!file(kDocs).write().ok()) {
             failure_ = "el título no se grabó (estado " + std::string(file(kDocs).statusCode()) + ")";
@@ -514,11 +506,7 @@ private:
             common::stopIfTableLostNow(data_);
             return refuse(kLineNotDeleted, kStyleExclamation);
         }
-        if (!common::findByKey<PedidosT>(file(kOrders), table_)) {
-            common::stopIfTableLostNow(data_);
-            say(kNoOrderHeader, kStyleExclamation);
-            return true;
-        }
+        file(kOrders).setRecord(orderHeld_->header()->bytes());
         if (file(kOrders).remove().ok()) return true;
         failure_ = "el título del pedido no se borró";
         common::stopIfTableLostNow(data_);

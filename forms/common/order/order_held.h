@@ -1,6 +1,16 @@
 // The records of a table's order an operation will rewrite or delete (its
 // header, its lines), held against other stations before the operation's
-// unit writes anything and kept until the guard ends, after the commit.
+// unit writes anything and kept until the guard ends, after the commit
+// (forms/common/held_records.h).
+//
+// The header stands for the whole order: every operation that writes any of
+// an order's records holds its header first, so no other station changes a
+// line of an order whose header this station holds. Lines::All also holds
+// each line, for an operation that must meet a line held by a process that
+// keeps no order (the data tool) before it prints or writes; one whose only
+// writes of the lines are in its unit, after which it prints, needs the
+// header alone: a line held elsewhere then stops its unit, with nothing of
+// it written.
 //
 // A record another station holds stops the operation at its locking read,
 // in the data layer's one failure value ("Problemas al grabar PEDIDOS-T:
@@ -18,8 +28,10 @@
 #include <optional>
 #include <string_view>
 
-#include "forms/common/record_access.h"
+#include "forms/common/held_records.h"
 #include "platform/data/data_context.h"
+#include "records/pedidos_r.h"
+#include "records/pedidos_t.h"
 
 namespace forms::common {
 
@@ -34,13 +46,15 @@ public:
 
     // Every record asked for that is there is held by this station.
     bool held() const { return held_; }
+    // The header as the hold found it; none when the table has no order.
+    const std::optional<records::Record<records::PedidosT>>& header() const { return header_; }
 
 private:
-    bool holdHeader(const platform::data::DataContext& data, std::string_view table);
-    bool holdLines(const platform::data::DataContext& data, std::string_view table);
+    bool holdLines(std::string_view table);
 
-    std::optional<OpenFile> headers_;
-    std::optional<OpenFile> lines_;
+    HeldRecords<records::PedidosT> headers_;
+    std::optional<HeldRecords<records::PedidosR>> lines_;
+    std::optional<records::Record<records::PedidosT>> header_;
     bool held_ = false;
 };
 

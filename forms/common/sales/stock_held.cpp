@@ -4,6 +4,7 @@
 #include <cassert>
 #include <optional>
 
+#include "forms/common/held_records.h"
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
 #include "platform/data/failure.h"
@@ -49,38 +50,27 @@ void stopStockStep(std::string_view file, std::string_view key, int status, std:
     throw platform::operation::Stopped(std::string(message), std::string(kMessageTitle), status);
 }
 
-// One connection a file holds every record taken from it: records taken
-// one after another, each kept held as the next is read, and let go
-// together when the guard ends.
+// One connection a file holds every record taken from it (HeldRecords).
 struct StockHeld::Holds {
-    std::optional<OpenFile> products;
-    std::optional<OpenFile> items;
+    std::optional<HeldRecords<records::Productos>> products;
+    std::optional<HeldRecords<records::Inventarios>> items;
 };
 
 namespace {
 
-// Each of `keys` of `L` held on `file` (opened here), in order, and each
+// Each of `keys` of `L` held on `held` (opened here), in order, and each
 // record found handed to `found` (key, record) as the look-up found it; a
 // record another station holds past the wait stops the operation, one
 // missing is passed over.
 template <typename L, typename Found>
-void holdEach(const platform::data::DataContext& data, std::optional<OpenFile>& file,
+void holdEach(const platform::data::DataContext& data, std::optional<HeldRecords<L>>& held,
               const std::vector<std::string>& keys, StockRecord kind, Found found) {
     if (keys.empty()) return;
-    file.emplace(data, L::file, platform::data::OpenMode::Update);
-    if (!file->ok()) return;
+    held.emplace(data);
     for (const std::string& key : keys) {
-        // A failed read throws ReadFailed (findByKey). The record is not read
-        // again once it is taken: the unit reads it under this hold.
-        auto read = findByKey<L>(file->file(), key, 0, platform::data::LockMode::Hold);
-        // A stock record's read goes on unlocked once its wait runs out: the
-        // record is then another station's still.
-        const bool elsewhere = read.outcome.status == platform::data::Status::Locked ||
-                               (read.outcome.ok() && !file->file().holdsLock());
-        if (elsewhere) stopHeldElsewhere(kind, key);
-        if (!read) continue;
-        file->file().keepHeld();
-        found(key, std::move(*read.record));
+        auto taken = held->hold(key);
+        if (taken.taken == HeldRecords<L>::Taken::Elsewhere) stopHeldElsewhere(kind, key);
+        if (taken) found(key, std::move(*taken.record));
     }
 }
 
