@@ -30,8 +30,8 @@ struct ServerRefusalKind {
 std::optional<ServerRefusalKind> serverRefusalOf(std::string_view state);
 
 // libpq's words for a connection refused because the server, the database
-// or the login has all the connections it admits (53300, which libpq gives
-// only in words, as the server writes them, in English or in Spanish).
+// or the login has all the connections it admits (53300, in any language:
+// server_refusal.h).
 bool connectionsExhausted(std::string_view words);
 
 // A connection that could not be made, as `words` (libpq's) tell why: busy
