@@ -155,32 +155,24 @@ TEST_F(ServerWorkRefusals, AServersRefusalIsToldForWhatItIs) {
     EXPECT_EQ(owner("SELECT count(*) FROM \"MESAS\""), "0");
 }
 
-// A table the station works on dropped by the owner while it works: the
-// write is told as the table gone, never as the connection lost.
+// A table the station works on dropped by the owner while it works (the
+// unit ids' table, then a data file's): the write is told as the table
+// gone, never as the connection lost, and nothing is written. Once a
+// station starts again (which makes the unit ids' table) it writes again.
 TEST_F(ServerWorkRefusals, ATableDroppedWhileTheStationWorksIsToldAsGone) {
     ASSERT_EQ(startAs(station), std::nullopt);
     DataContext context = stationContext();
     IndexedFile mesas(context, "MESAS");
     ASSERT_TRUE(mesas.open(OpenMode::Update).ok());
-    ASSERT_EQ(owner("DROP TABLE \"MESAS\""), "");
-    EXPECT_EQ(toldForAWrite(mesas, "M01"),
-              "Problemas al grabar MESAS: una tabla que la estación usa ya no existe en el servidor de datos (93)!");
-}
-
-// The owner drops the table of unit ids while the station works: its next
-// unit is told the table gone, as for a data file's, and once a station
-// starts again (which makes it) the station writes again.
-TEST_F(ServerWorkRefusals, TheUnitIdsDroppedWhileTheStationWorksAreToldAsGone) {
-    ASSERT_EQ(startAs(station), std::nullopt);
-    DataContext context = stationContext();
-    IndexedFile mesas(context, "MESAS");
-    ASSERT_TRUE(mesas.open(OpenMode::Update).ok());
+    const std::string gone =
+        "Problemas al grabar MESAS: una tabla que la estación usa ya no existe en el servidor de datos (93)!";
     ASSERT_EQ(owner("DROP TABLE ostrel_units"), "");
-    EXPECT_EQ(toldForAWrite(mesas, "M01"),
-              "Problemas al grabar MESAS: una tabla que la estación usa ya no existe en el servidor de datos (93)!");
+    EXPECT_EQ(toldForAWrite(mesas, "M01"), gone);
     EXPECT_EQ(owner("SELECT count(*) FROM \"MESAS\""), "0");
     ASSERT_EQ(startAs(station), std::nullopt);
     EXPECT_EQ(toldForAWrite(mesas, "M01"), "written 00");
+    ASSERT_EQ(owner("DROP TABLE \"MESAS\""), "");
+    EXPECT_EQ(toldForAWrite(mesas, "M02"), gone);
 }
 
 // The owner turns row security on for a data file while the station works,

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 
+#include "platform/data/data_location.h"
 #include "platform/data/server_refusal.h"
 #include "platform/data/server_check.h"
 #include "platform/data/fault_seams.h"
