@@ -3,8 +3,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <initializer_list>
-#include <utility>
 
 #include "platform/data/data_location.h"
 #include "platform/data/pg_connection.h"
