@@ -51,7 +51,7 @@ server_tests+='|^(UnitOfWorkFiles|UnitOfWork/UnitRefusals|EveryWrite/KilledUnit|
 server_tests+='|^Stations/UnitStations\.'
 # The connections one station holds, counted on the server through a table's day and a Z.
 server_tests+='|^StationConnections\.'
-server_tests+='|^ServerConnectionLimits\.|^ServerSlots\.|^ServerSpanishRefusals\.|^ServerOwnerRefusals\.|^ServerEveryLogin\.|^ServerPooler\.'
+server_tests+='|^ServerConnectionLimits\.|^ServerSlots\.|^Languages/ServerLanguageRefusals\.|^ServerOwnerRefusals\.|^ServerEveryLogin\.|^ServerPooler\.'
 # One write path: every change a unit, a refused one dooming its operation, bulk scopes included.
 server_tests+='|^OneWritePath\.|^UnitPhaseDeathTest\.'
 # A bulk scope's last commit whose connection ended, looked up by its step's id.

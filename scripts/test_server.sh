@@ -7,7 +7,9 @@
 #                       (lc_messages es_VE.UTF-8, the locale made when
 #                       missing and this is root); exports OSTREL_TEST_PG_ES,
 #                       left unset when the locale cannot be had (its tests
-#                       then skip, saying why). And a small cluster of 8
+#                       then skip, saying why). Clusters whose messages are
+#                       German and French likewise (OSTREL_TEST_PG_DE,
+#                       OSTREL_TEST_PG_FR). And a small cluster of 8
 #                       connections (3 kept for the superuser), for a server
 #                       with its slots all but taken; exports OSTREL_TEST_PG_SMALL
 #   test_server_stop    stops them and removes their folders (test.sh traps it on EXIT)
@@ -45,22 +47,36 @@ test_server_cluster() {
   export "$1=postgresql://postgres@127.0.0.1:$port"
 }
 
-# The Spanish locale a server installed in Venezuela gets from initdb, made
-# here when missing (root only); false when it cannot be had.
-test_server_spanish_locale() {
-  locale -a 2>/dev/null | grep -qix 'es_VE.utf8' && return 0
+# A locale (es_VE: the one a server installed in Venezuela gets from
+# initdb) made here when missing (root only), with the server's messages in
+# its language installed; false when it cannot be had.
+test_server_locale() {
+  local lang="${1%%_*}"
+  [ -f "$(ls /usr/share/locale/"$lang"/LC_MESSAGES/postgres-*.mo 2>/dev/null | head -n 1)" ] || return 1
+  locale -a 2>/dev/null | grep -qix "$1.utf8" && return 0
   [ "$(id -u)" -eq 0 ] || return 1
-  localedef -i es_VE -f UTF-8 es_VE.UTF-8 >/dev/null 2>&1 || return 1
-  locale -a 2>/dev/null | grep -qix 'es_VE.utf8'
+  localedef -i "$1" -f UTF-8 "$1.UTF-8" >/dev/null 2>&1 || return 1
+  locale -a 2>/dev/null | grep -qix "$1.utf8"
+}
+
+# A cluster whose messages are in the language of locale $2, exported in $1;
+# left unset, saying so, when the locale cannot be had.
+test_server_language_cluster() {
+  unset "$1"
+  if test_server_locale "$2"; then
+    test_server_cluster "$1" "-c lc_messages=$2.UTF-8" || unset "$1"
+  else
+    echo "SKIPPED: no hay locale $2 ni mensajes del servidor en su idioma: las pruebas de $1 se omiten" >&2
+  fi
 }
 
 test_server_start() {
   test_server_dirs=()
   test_server_cluster OSTREL_TEST_PG "" || return 1
-  unset OSTREL_TEST_PG_ES OSTREL_TEST_PG_SMALL
-  if test_server_spanish_locale && [ -f "$(ls /usr/share/locale/es/LC_MESSAGES/postgres-*.mo 2>/dev/null | head -n 1)" ]; then
-    test_server_cluster OSTREL_TEST_PG_ES "-c lc_messages=es_VE.UTF-8" || unset OSTREL_TEST_PG_ES
-  fi
+  unset OSTREL_TEST_PG_SMALL
+  test_server_language_cluster OSTREL_TEST_PG_ES es_VE
+  test_server_language_cluster OSTREL_TEST_PG_DE de_DE
+  test_server_language_cluster OSTREL_TEST_PG_FR fr_FR
   # The options after the shared ones win: max_connections given twice.
   test_server_cluster OSTREL_TEST_PG_SMALL "-c max_connections=8 -c superuser_reserved_connections=3" ||
     unset OSTREL_TEST_PG_SMALL

@@ -6,6 +6,9 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <cerrno>
+#include <clocale>
+#include <cstring>
 #include <map>
 #include <utility>
 
@@ -37,7 +40,8 @@ constexpr const char* kServerSettings =
     "-c tcp_keepalives_idle=5 -c tcp_keepalives_interval=2 -c tcp_keepalives_count=3 -c tcp_user_timeout=10000 "
     "-c statement_timeout=0 -c lock_timeout=0 -c idle_in_transaction_session_timeout=0 "
     "-c default_transaction_isolation=read\\ committed";
-constexpr const char* kConnectTimeout = "10";
+// The time one attempt to connect (a host, an address) may take.
+constexpr auto kConnectTimeout = std::chrono::seconds(10);
 constexpr std::size_t kPoolIdleMax = 16;
 // A location's idle connections: a unit's, and the shared one while no file is open.
 constexpr std::size_t kPoolIdlePerLocation = 2;
@@ -104,27 +108,95 @@ std::string PgResult::message() const {
     return m ? m : PQresultErrorMessage(result_);
 }
 
+namespace {
+
+// Drives a connection started by PQconnectStartParams to its end: false
+// when it failed. Each attempt (a host, an address) gets the connection
+// time-out of its own, as libpq's blocking connect gives it; one that
+// passes it ends the connection with libpq's own words for it.
+bool finishConnecting(PGconn* conn) {
+    PostgresPollingStatusType polled = PGRES_POLLING_WRITING;
+    int socket = -1;
+    auto deadline = std::chrono::steady_clock::now();
+    while (polled != PGRES_POLLING_OK) {
+        if (polled == PGRES_POLLING_FAILED) return false;
+        if (PQsocket(conn) != socket) {
+            socket = PQsocket(conn);
+            deadline = std::chrono::steady_clock::now() + kConnectTimeout;
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd ready{socket, static_cast<short>(polled == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+        const int seen = left.count() > 0 ? ::poll(&ready, 1, static_cast<int>(left.count())) : 0;
+        if (seen < 0 && errno == EINTR) continue;
+        if (seen == 0) return false;
+        polled = PQconnectPoll(conn);
+    }
+    return true;
+}
+
+}  // namespace
+
+LibpqWordsInC::LibpqWordsInC()
+    : c_(newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0))), before_(c_ ? uselocale(c_) : static_cast<locale_t>(0)) {}
+
+LibpqWordsInC::~LibpqWordsInC() {
+    if (!c_) return;
+    uselocale(before_);
+    freelocale(c_);
+}
+
 std::unique_ptr<PgConnection> PgConnection::connect(const std::string& location, std::string& error) {
     // The operator's location first; the settings after it win over the
     // same ones in the location.
     const char* keys[] = {
-        "dbname",           "connect_timeout",  "keepalives", "keepalives_idle",  "keepalives_interval",
-        "keepalives_count", "tcp_user_timeout", "options",    "application_name", nullptr};
+        "dbname",           "keepalives", "keepalives_idle", "keepalives_interval", "keepalives_count",
+        "tcp_user_timeout", "options",    "application_name", nullptr};
     const char* values[] = {
-        location.c_str(), kConnectTimeout, "1",      kKeepAliveIdle, kKeepAliveInterval, kKeepAliveCount,
-        kUserTimeoutMs,   kServerSettings, "ostrel", nullptr};
-    PGconn* conn = PQconnectdbParams(keys, values, 1);
-    if (!conn || PQstatus(conn) != CONNECTION_OK) {
+        location.c_str(), "1", kKeepAliveIdle, kKeepAliveInterval, kKeepAliveCount, kUserTimeoutMs, kServerSettings,
+        "ostrel",         nullptr};
+    // A refusal is told by its SQLSTATE, which libpq writes beside the
+    // server's own words only at this verbosity (set before the server
+    // answers), and libpq's own words do not follow the station's locale.
+    const LibpqWordsInC inC;
+    PGconn* conn = PQconnectStartParams(keys, values, 1);
+    bool made = conn && PQstatus(conn) != CONNECTION_BAD;
+    if (made) {
+        PQsetErrorVerbosity(conn, PQERRORS_VERBOSE);
+        made = finishConnecting(conn);
+    }
+    if (!made) {
         std::string why = conn ? PQerrorMessage(conn) : "sin memoria";
         while (!why.empty() && (why.back() == '\n' || why.back() == ' ')) why.pop_back();
+        if (conn && PQstatus(conn) != CONNECTION_BAD) why += (why.empty() ? "" : "\n") + std::string("timeout expired");
         error = maskSecrets("no se pudo conectar con " + shownLocation(location) + ": " + why, location);
         if (conn) PQfinish(conn);
         return nullptr;
     }
+    PQsetErrorVerbosity(conn, PQERRORS_DEFAULT);
     // Server notices (a table that already exists) are no news for the station.
     PQsetNoticeProcessor(
         conn, [](void*, const char*) {}, nullptr);
     return std::unique_ptr<PgConnection>(new PgConnection(conn, location));
+}
+
+ConnectionNames connectionNames(const std::string& location) {
+    PQconninfoOption* given = PQconninfoParse(location.c_str(), nullptr);
+    PQconninfoOption* defaults = PQconndefaults();
+    const auto value = [](const PQconninfoOption* options, const char* key) -> std::string {
+        for (const PQconninfoOption* o = options; o && o->keyword; ++o)
+            if (std::strcmp(o->keyword, key) == 0 && o->val && *o->val) return o->val;
+        return {};
+    };
+    ConnectionNames names;
+    names.user = value(given, "user");
+    if (names.user.empty()) names.user = value(defaults, "user");
+    names.database = value(given, "dbname");
+    if (names.database.empty()) names.database = value(defaults, "dbname");
+    if (names.database.empty()) names.database = names.user;
+    if (given) PQconninfoFree(given);
+    if (defaults) PQconninfoFree(defaults);
+    return names;
 }
 
 PgConnection::~PgConnection() { PQfinish(conn_); }

@@ -8,6 +8,8 @@
 // only; results come back in binary form.
 #pragma once
 
+#include <locale.h>
+
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -37,6 +39,30 @@ struct PgPiped {
         return PgPiped{std::move(text), std::move(sql), {}, {}};
     }
 };
+
+// While one lives, libpq's own words on this thread are its English ones,
+// whatever the station's locale: the few that tell a connection's failure
+// where the server gave no SQLSTATE (server_refusal.h) read the same at
+// start and once the windows set the station's Spanish locale.
+class LibpqWordsInC {
+public:
+    LibpqWordsInC();
+    ~LibpqWordsInC();
+    LibpqWordsInC(const LibpqWordsInC&) = delete;
+    LibpqWordsInC& operator=(const LibpqWordsInC&) = delete;
+
+private:
+    locale_t c_;
+    locale_t before_;
+};
+
+// The login and the database a location connects as, libpq's defaults
+// (PGUSER, the system user, PGDATABASE) where it names none.
+struct ConnectionNames {
+    std::string user;
+    std::string database;
+};
+ConnectionNames connectionNames(const std::string& location);
 
 // A bound parameter: bytes (bytea) or an integer (int8).
 struct PgParam {
@@ -72,7 +98,9 @@ private:
 
 class PgConnection {
 public:
-    // Connects to `location`; nullptr with `error` set (password masked) when it cannot.
+    // Connects to `location`; nullptr with `error` set (password masked) when
+    // it cannot: "no se pudo conectar con <location>: <libpq's words>", a
+    // server's refusal among them as "<severity>:  <SQLSTATE>: <its text>".
     static std::unique_ptr<PgConnection> connect(const std::string& location, std::string& error);
     ~PgConnection();
     PgConnection(const PgConnection&) = delete;

@@ -864,9 +864,24 @@ StoreCode PgStore::update(const StoreTarget& target, std::string_view record, bo
                                     "actualización", r);
     sharesAlternate = false;
     if (code != StoreCode::Ok || !r.ok()) return code;
-    if (r.rows() == 0) return StoreCode::NotFound;
+    if (r.rows() == 0) return hiddenByPolicy(target, "actualización");
     for (int i = 1; i < keys; ++i) sharesAlternate = sharesAlternate || r.integer(0, i) != 0;
     return StoreCode::Ok;
+}
+
+StoreCode PgStore::hiddenByPolicy(const StoreTarget& target, std::string_view what) {
+    // A row the login sees at the version it read, but may not change: the
+    // table's row security hides it from the change (a policy that lets
+    // the login read, the owner's, and none that lets it change). Looked
+    // for only once a change found nothing, which is otherwise a record
+    // changed or deleted since it was read.
+    PgResult r = db()->run(sql("SELECT pg_catalog.row_security_active(tableoid) FROM {T} WHERE id=$1::int8 AND "
+                               "ver=$2::int8"),
+                           {PgParam::integer(target.id), PgParam::integer(target.ver)});
+    if (!r.ok()) return fail(r, what);
+    if (r.rows() == 0 || r.integer(0, 0) == 0) return StoreCode::NotFound;
+    error_ = describe() + ": " + std::string(what) + ": la seguridad por filas de la tabla oculta el registro";
+    return refusedAs({StoreCode::Denied, kHiddenByPolicy});
 }
 
 StoreCode PgStore::remove(const StoreTarget& target, std::string_view primaryKey) {
@@ -879,7 +894,7 @@ StoreCode PgStore::remove(const StoreTarget& target, std::string_view primaryKey
     const StoreCode code = runWrite(
         sql(text), params, {PgSingleWrite::Kind::Remove, std::string(primaryKey), {}, target.id, target.ver}, "borrado", r);
     if (code != StoreCode::Ok || !r.ok()) return code;
-    return r.rows() == 1 ? StoreCode::Ok : StoreCode::NotFound;
+    return r.rows() == 1 ? StoreCode::Ok : hiddenByPolicy(target, "borrado");
 }
 
 StoreCode PgStore::removeAll() {

@@ -116,6 +116,10 @@ private:
     StoreCode fail(const PgResult& result, std::string_view what);
     // `refusal`'s code, its cause kept for error_ as it is now.
     StoreCode refusedAs(const ServerRefusalKind& refusal);
+    // What a change of `target` that found no row was: Denied when the
+    // table's row security hides the row it read from the change, else
+    // NotFound.
+    StoreCode hiddenByPolicy(const StoreTarget& target, std::string_view what);
     StoreCode command(const std::string& sql, std::string_view what);
     StoreCode rows(const std::string& sql, const std::vector<PgParam>& params, int key, StoreRow& row);
     std::string sql(std::string_view text) const;  // "{T}" replaced by the quoted table name

@@ -125,6 +125,9 @@ std::optional<std::string> layoutRefusal(PgConnection& conn, const std::string& 
 
 std::optional<std::string> checkServer(const std::string& location, const Catalogue* files) {
     if (!isServerLocation(location)) return std::nullopt;
+    // The words of libpq's that tell a refusal read the same once the
+    // windows set the station's locale (a check run again, the data tool).
+    const LibpqWordsInC inC;
     std::string error;
     auto conn = PgConnection::connect(location, error);
     if (!conn) return error;

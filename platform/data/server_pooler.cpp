@@ -5,6 +5,16 @@
 
 namespace platform::data {
 
+std::string poolerReason(const std::string& where) {
+    return where +
+           ": la ubicación de los datos llega al servidor por un agrupador de conexiones (como pgbouncer), que da a "
+           "la estación sesiones del servidor que no son suyas: en modo transacción pierde entre una transacción y "
+           "otra las instrucciones preparadas, los bloqueos consultivos con que la estación guarda sus mesas y los "
+           "avisos (LISTEN) con que oye los cambios, y en cualquier modo oculta el proceso del servidor con que la "
+           "estación resuelve una respuesta perdida: la ubicación de los datos debe nombrar el servidor de datos "
+           "mismo";
+}
+
 std::optional<std::string> poolerRefusal(PgConnection& conn, const std::string& where, PgResult& failed) {
     // A plain statement, not a prepared one: through a pooler in
     // transaction mode a statement prepared here may be run elsewhere. A
@@ -16,13 +26,7 @@ std::optional<std::string> poolerRefusal(PgConnection& conn, const std::string& 
         return "";
     }
     if (r.integer(0, 0) == conn.backendPid()) return std::nullopt;
-    return where +
-           ": la ubicación de los datos llega al servidor por un agrupador de conexiones (como pgbouncer), que da a "
-           "la estación sesiones del servidor que no son suyas: en modo transacción pierde entre una transacción y "
-           "otra las instrucciones preparadas, los bloqueos consultivos con que la estación guarda sus mesas y los "
-           "avisos (LISTEN) con que oye los cambios, y en cualquier modo oculta el proceso del servidor con que la "
-           "estación resuelve una respuesta perdida: la ubicación de los datos debe nombrar el servidor de datos "
-           "mismo";
+    return poolerReason(where);
 }
 
 }  // namespace platform::data

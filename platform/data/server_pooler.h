@@ -17,6 +17,11 @@
 
 namespace platform::data {
 
+// The refusal of a location that reaches the server through a pooler,
+// opened by `where`: found here, or at connecting by the pooler's refusal
+// of the station's settings (pgbouncer at its defaults, server_refusal.cpp).
+std::string poolerReason(const std::string& where);
+
 // nullopt when `conn` is a session of the server itself; otherwise the
 // reason, opened by `where`. `failed` holds the answer when the question
 // failed (then "" is returned).

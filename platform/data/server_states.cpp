@@ -39,7 +39,7 @@ std::optional<ServerRefusalKind> serverRefusalOf(std::string_view state) {
     return std::nullopt;
 }
 
-bool connectionsExhausted(std::string_view words) { return connectionLimitOf(words) != ConnectionLimit::None; }
+bool connectionsExhausted(std::string_view words) { return serverSaid(words).state == "53300"; }
 
 ServerRefusalKind unconnectedRefusal(std::string_view words) {
     if (connectionsExhausted(words)) return {StoreCode::Busy, kNoMoreConnections};

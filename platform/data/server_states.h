@@ -29,9 +29,16 @@ struct ServerRefusalKind {
 // on its disk (53100) as a full disk ("95"). nullopt for any other state.
 std::optional<ServerRefusalKind> serverRefusalOf(std::string_view state);
 
+// A change that found the row it read hidden by the table's row security
+// (a policy that lets the login read it, none that lets it change it): a
+// refused access ("94"), with these words.
+inline constexpr std::string_view kHiddenByPolicy =
+    "una política de seguridad por filas (row level security) del servidor de datos no deja al usuario de la "
+    "estación cambiar el registro";
+
 // libpq's words for a connection refused because the server, the database
-// or the login has all the connections it admits (53300, which libpq gives
-// only in words, as the server writes them, in English or in Spanish).
+// or the login has all the connections it admits (53300, in any language:
+// server_refusal.h).
 bool connectionsExhausted(std::string_view words);
 
 // A connection that could not be made, as `words` (libpq's) tell why: busy

@@ -155,16 +155,56 @@ TEST_F(ServerWorkRefusals, AServersRefusalIsToldForWhatItIs) {
     EXPECT_EQ(owner("SELECT count(*) FROM \"MESAS\""), "0");
 }
 
-// A table the station works on dropped by the owner while it works: the
-// write is told as the table gone, never as the connection lost.
+// A table the station works on dropped by the owner while it works (the
+// unit ids' table, then a data file's): the write is told as the table
+// gone, never as the connection lost, and nothing is written. Once a
+// station starts again (which makes the unit ids' table) it writes again.
 TEST_F(ServerWorkRefusals, ATableDroppedWhileTheStationWorksIsToldAsGone) {
     ASSERT_EQ(startAs(station), std::nullopt);
     DataContext context = stationContext();
     IndexedFile mesas(context, "MESAS");
     ASSERT_TRUE(mesas.open(OpenMode::Update).ok());
+    const std::string gone =
+        "Problemas al grabar MESAS: una tabla que la estación usa ya no existe en el servidor de datos (93)!";
+    ASSERT_EQ(owner("DROP TABLE ostrel_units"), "");
+    EXPECT_EQ(toldForAWrite(mesas, "M01"), gone);
+    EXPECT_EQ(owner("SELECT count(*) FROM \"MESAS\""), "0");
+    ASSERT_EQ(startAs(station), std::nullopt);
+    EXPECT_EQ(toldForAWrite(mesas, "M01"), "written 00");
     ASSERT_EQ(owner("DROP TABLE \"MESAS\""), "");
-    EXPECT_EQ(toldForAWrite(mesas, "M01"),
-              "Problemas al grabar MESAS: una tabla que la estación usa ya no existe en el servidor de datos (93)!");
+    EXPECT_EQ(toldForAWrite(mesas, "M02"), gone);
+}
+
+// The owner turns row security on for a data file while the station works,
+// with a policy that lets the station's login see the rows but change none:
+// the rewrite of a record it read is told as the policy hiding it, not as
+// the connection lost, and nothing is written; the policy gone, it writes.
+TEST_F(ServerWorkRefusals, ARowHiddenByAPolicyAddedDuringWorkIsToldForWhatItIs) {
+    ASSERT_EQ(startAs(station), std::nullopt);
+    DataContext context = stationContext();
+    IndexedFile mesas(context, "MESAS");
+    ASSERT_TRUE(mesas.open(OpenMode::Update).ok());
+    ASSERT_EQ(toldForAWrite(mesas, "M01"), "written 00");
+    const auto rewritten = [&](const char* text) {
+        platform::operation::Scope operation;
+        put(mesas, 1, "M01");
+        if (!mesas.read().ok()) return std::string("unread");
+        put(mesas, 100, text);
+        try {
+            return "rewritten " + std::string(mesas.rewrite().code());
+        } catch (const platform::data::WriteFailed& stopped) {
+            return std::string(stopped.what());
+        }
+    };
+    ASSERT_EQ(owner("ALTER TABLE \"MESAS\" ENABLE ROW LEVEL SECURITY;"
+                    "CREATE POLICY seen ON \"MESAS\" FOR SELECT USING (true)"),
+              "");
+    EXPECT_EQ(rewritten("X"),
+              "Problemas al grabar MESAS: una política de seguridad por filas (row level security) del servidor de "
+              "datos no deja al usuario de la estación cambiar el registro (94)!");
+    EXPECT_EQ(owner("SELECT count(*) FROM \"MESAS\" WHERE ver > 1"), "0");
+    ASSERT_EQ(owner("DROP POLICY seen ON \"MESAS\";ALTER TABLE \"MESAS\" DISABLE ROW LEVEL SECURITY"), "");
+    EXPECT_EQ(rewritten("Y"), "rewritten 00");
 }
 
 // A login that reached its connection limit while the station works: the

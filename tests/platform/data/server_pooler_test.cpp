@@ -24,6 +24,7 @@
 
 #include "platform/data/data_location.h"
 #include "platform/data/server_check.h"
+#include "platform/data/server_refusal.h"
 #include "tests/platform/data/server_login_support.h"
 
 using namespace datatest;
@@ -49,7 +50,11 @@ int freePort() {
 // "postgres" user when this is root (pgbouncer will not run as root).
 class Pooler {
 public:
-    Pooler(const std::string& host, const std::string& port, const std::string& mode) : port_(freePort()) {
+    // `ignored`: the startup parameters it lets through unread; none is
+    // pgbouncer's default, which refuses the station's settings.
+    Pooler(const std::string& host, const std::string& port, const std::string& mode,
+           const std::string& ignored = "options")
+        : port_(freePort()) {
         char folder[] = "/tmp/ostrel-pgbouncer-XXXXXX";
         dir_ = ::mkdtemp(folder);
         const bool root = ::geteuid() == 0;
@@ -57,7 +62,8 @@ public:
         std::ofstream(dir_ / "pgbouncer.ini")
             << "[databases]\n* = host=" << host << " port=" << port << "\n[pgbouncer]\nlisten_addr = 127.0.0.1\n"
             << "listen_port = " << port_ << "\nunix_socket_dir =\nauth_type = trust\nauth_file = "
-            << (dir_ / "userlist.txt").string() << "\npool_mode = " << mode << "\nignore_startup_parameters = options\n"
+            << (dir_ / "userlist.txt").string() << "\npool_mode = " << mode << "\n"
+            << (ignored.empty() ? "" : "ignore_startup_parameters = " + ignored + "\n")
             << "pidfile = " << (dir_ / "pgbouncer.pid").string() << "\nlogfile = " << (dir_ / "pgbouncer.log").string()
             << "\n";
         if (root) {
@@ -100,18 +106,46 @@ private:
     pid_t pid_ = 0;
 };
 
+// The refusal of a location through a pooler, in the pooler's words.
+std::string poolerRefusal(const std::string& pooled) {
+    return platform::data::shownLocation(pooled) +
+           ": la ubicación de los datos llega al servidor por un agrupador de conexiones (como pgbouncer), que da a "
+           "la estación sesiones del servidor que no son suyas: en modo transacción pierde entre una transacción y "
+           "otra las instrucciones preparadas, los bloqueos consultivos con que la estación guarda sus mesas y los "
+           "avisos (LISTEN) con que oye los cambios, y en cualquier modo oculta el proceso del servidor con que la "
+           "estación resuelve una respuesta perdida: la ubicación de los datos debe nombrar el servidor de datos "
+           "mismo";
+}
+
+// postgresql://postgres@HOST:PORT/DB split: host, port and the location
+// through `port` of this computer instead.
+struct Direct {
+    std::string host, port;
+    std::string through(int pooler) const { return before + "127.0.0.1:" + std::to_string(pooler) + after; }
+    std::string before, after;
+};
+Direct split(const std::string& direct) {
+    const auto hostAt = direct.find('@') + 1, portAt = direct.find(':', hostAt) + 1, dbAt = direct.find('/', portAt);
+    return {direct.substr(hostAt, portAt - 1 - hostAt), direct.substr(portAt, dbAt - portAt),
+            direct.substr(0, hostAt), direct.substr(dbAt)};
+}
+
+bool skipped(std::string& why) {
+    if (!onServer()) why = "sin servidor de pruebas (OSTREL_TEST_PG)";
+    else if (::access(kPgbouncer, X_OK) != 0)
+        why = std::string("sin pgbouncer (") + kPgbouncer + "): scripts/setup.sh lo instala para las pruebas";
+    return !why.empty();
+}
+
 TEST(ServerPooler, APoolerIsRefusedAtStartInItsOwnWords) {
-    if (!onServer()) GTEST_SKIP() << "sin servidor de pruebas (OSTREL_TEST_PG)";
-    if (::access(kPgbouncer, X_OK) != 0)
-        GTEST_SKIP() << "sin pgbouncer (" << kPgbouncer << "): scripts/setup.sh lo instala para las pruebas";
+    if (std::string why; skipped(why)) GTEST_SKIP() << why;
     ostrel::testing::TempWorkdir dir;
     {
         IndexedFile mesas(contextFor(dir), "MESAS");
         ASSERT_TRUE(mesas.open(OpenMode::Create).ok());
     }
-    // postgresql://postgres@HOST:PORT/DB
     const std::string& direct = dir.dataLocation();
-    const auto hostAt = direct.find('@') + 1, portAt = direct.find(':', hostAt) + 1, dbAt = direct.find('/', portAt);
+    const Direct server = split(direct);
     // In transaction mode; in session mode with the owner's 1 ms statement
     // timeout on the database, which the station's settings, dropped by the
     // pooler, no longer override.
@@ -121,23 +155,15 @@ TEST(ServerPooler, APoolerIsRefusedAtStartInItsOwnWords) {
         if (*setting) {
             ASSERT_EQ(answerAs(direct, "ALTER DATABASE " + db + " SET " + setting), "");
         }
-        Pooler pooler(direct.substr(hostAt, portAt - 1 - hostAt), direct.substr(portAt, dbAt - portAt), mode);
+        Pooler pooler(server.host, server.port, mode);
         ASSERT_TRUE(pooler.running()) << pooler.log();
-        const std::string pooled = direct.substr(0, hostAt) + "127.0.0.1:" + std::to_string(pooler.port()) +
-                                   direct.substr(dbAt);
+        const std::string pooled = server.through(pooler.port());
         const auto refused = platform::data::checkServer(pooled, contextFor(dir).catalogue.get());
         if (*setting) {
             EXPECT_EQ(answerAs(direct, "ALTER DATABASE " + db + " RESET statement_timeout"), "");
         }
         ASSERT_TRUE(refused) << pooler.log();
-        EXPECT_EQ(*refused,
-                  platform::data::shownLocation(pooled) +
-                      ": la ubicación de los datos llega al servidor por un agrupador de conexiones (como pgbouncer), "
-                      "que da a la estación sesiones del servidor que no son suyas: en modo transacción pierde entre "
-                      "una transacción y otra las instrucciones preparadas, los bloqueos consultivos con que la "
-                      "estación guarda sus mesas y los avisos (LISTEN) con que oye los cambios, y en cualquier modo "
-                      "oculta el proceso del servidor con que la estación resuelve una respuesta perdida: la "
-                      "ubicación de los datos debe nombrar el servidor de datos mismo");
+        EXPECT_EQ(*refused, poolerRefusal(pooled));
     }
     // The pooler gone, none of its sessions are left (nor this test's own,
     // given back), and the station starts on the server itself.
@@ -150,6 +176,23 @@ TEST(ServerPooler, APoolerIsRefusedAtStartInItsOwnWords) {
     EXPECT_EQ(platform::data::checkServer(direct, contextFor(dir).catalogue.get()), std::nullopt);
     platform::data::drainStorePool();
     platform::data::endIdleLockSession(direct);
+}
+
+// pgbouncer at its defaults refuses the station's settings (the options
+// startup parameter) before any session: told in the pooler's words too,
+// as the station shows them, pgbouncer's own in the detail.
+TEST(ServerPooler, APoolerAtItsDefaultsIsRefusedAtStartInItsOwnWords) {
+    if (std::string why; skipped(why)) GTEST_SKIP() << why;
+    ostrel::testing::TempWorkdir dir;
+    const Direct server = split(dir.dataLocation());
+    Pooler pooler(server.host, server.port, "session", "");
+    ASSERT_TRUE(pooler.running()) << pooler.log();
+    const std::string pooled = server.through(pooler.port());
+    const auto refused = platform::data::checkServer(pooled, contextFor(dir).catalogue.get());
+    ASSERT_TRUE(refused) << pooler.log();
+    const auto said = platform::data::explainServerRefusal(*refused, pooled);
+    EXPECT_EQ(said.reason, poolerRefusal(pooled));
+    EXPECT_NE(said.detail.find("unsupported startup parameter: options"), std::string::npos) << said.detail;
 }
 
 }  // namespace
