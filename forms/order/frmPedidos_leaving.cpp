@@ -103,14 +103,17 @@ bool FrmPedidos::leaveWithKitchenOrders() {
     if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::groupBeforeSending) == 1 &&
         !platform::data::writesStopped())
         AGRUPARRENGLONES();
+    // A failure told in this action (the regrouping's refused write) ends
+    // the leaving there: nothing is sent, the order stays on screen and
+    // nothing more is asked. A station that stopped writing still leaves
+    // the table (it only waits for its restart). A send stopped by a failure
+    // ends this procedure inside it, as any form's failure ends its opener's.
+    if (platform::operation::doomed() && !platform::data::writesStopped()) {
+        focusProduct();
+        return false;
+    }
     if (tableSendsKitchenOrders()) sendPendingKitchenOrders();
-    // A send that failed a read, told, ends the leaving there: the order
-    // stays on screen and nothing more is asked in this action. A station
-    // that stopped writing still leaves the table (it only waits for its
-    // restart).
-    if (!platform::operation::doomed() || platform::data::writesStopped()) return true;
-    focusProduct();
-    return false;
+    return true;
 }
 
 // An ordinary table, or a company that sends take-away orders too.
