@@ -117,8 +117,10 @@ std::string moveTo(const std::string& table, bool occupied = false) {
                      : "") +
            "expect-message Desea mudar la mesa?\nanswer yes\n";
 }
+// The customer on file, given to the order with a new telephone.
 const std::string kCustomer = "key F7\nexpect-form frmDatosCliente\ntype txtDatosCliente(1) V12345678\n"
-                              "click lblDatosCliente(1)\nclick btnAceptar\n";
+                              "click lblDatosCliente(1)\nclear txtDatosCliente(5)\n"
+                              "type txtDatosCliente(5) 0212-5550000\nclick btnAceptar\n";
 
 const std::vector<HeldCase>& cases() {
     static const std::vector<HeldCase> all = [] {
@@ -198,6 +200,8 @@ const std::vector<HeldCase>& cases() {
         c.push_back({"CustomerRecord", {"CLIENTES", "V12345678"},
                      "Problemas al grabar CLIENTES: registro V12345678 bloqueado por otra estación (99)!",
                      kOpenTable + kCustomer, "frmPedidos", kCustomer + "expect-form frmPedidos\n", kToFloor});
+        c.push_back({"CustomerOrderHeader", kHeader, kHeaderHeld, kOpenTable + kCustomer, "frmPedidos",
+                     kCustomer + "expect-form frmPedidos\n", kToFloor});
         return c;
     }();
     return all;
