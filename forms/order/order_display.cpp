@@ -130,6 +130,7 @@ void recomputeLines(const platform::data::DataContext& data, const OrderFacts& f
         // written: never lines rewritten under a header that cannot follow.
         held.emplace(data, facts.table);
         if (held->held()) rewriteChanged(data, lines, changed, facts.table, out);
+        else out.messages.push_back(kLinesNotUpdated);  // outside an operation: nothing thrown
     }
     (void)lines.close();  // the unit answered; the close commits nothing
 }

@@ -92,7 +92,7 @@ public:
         // record held elsewhere stops the regroup here with nothing written,
         // never lines folded under a header that then cannot follow them.
         const common::OrderHeld order(data_, table_);
-        if (!order.held()) return messages_;
+        if (!order.held()) return {common::Words(kLinesNotWritten)};  // outside an operation: nothing thrown
         // A line on a kitchen ticket in print keeps apart: the ticket marks
         // it, and only it, once printed.
         const common::LinesInPrint inPrint(data_, common::KitchenSource::Order, table_);

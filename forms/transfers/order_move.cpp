@@ -220,11 +220,13 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
     // Both orders' headers held before anything is read or written: every
     // order operation holds its header first, so neither order changes
     // under the move, and one held elsewhere stops it here with nothing
-    // written (the lines and the headers go in one unit below).
+    // written (the lines and the headers go in one unit below). Outside an
+    // operation nothing is thrown: the header that could not be held is
+    // told as the one that could not be written.
     const common::OrderHeld giving(data, from, common::OrderHeld::Lines::None);
-    if (!giving.held()) return {};
+    if (!giving.held()) return std::string(kOriginHeaderNotDeleted);
     const common::OrderHeld receiving(data, plan.to, common::OrderHeld::Lines::None);
-    if (!receiving.held()) return {};
+    if (!receiving.held()) return std::string(kMovedHeaderNotWritten);
 
     // The scratch file of this station, emptied by every move: a file that
     // cannot be made or emptied ends the operation there, as a write.

@@ -151,7 +151,11 @@ KitchenJob::Step KitchenJob::pass(int slot) {
     if (setup_.source == KitchenSource::Order &&
         std::any_of(read.lines.begin(), read.lines.end(), [&](const KitchenLine& l) { return pending(l, slot); })) {
         held.emplace(data_, setup_.owner);
-        if (!held->held()) return Step::End;
+        if (!held->held()) {
+            // Outside an operation nothing is thrown: told as marks refused.
+            say(Words(markRefusedMessage(setup_.source)), kStyleExclamation);
+            return Step::End;
+        }
         read = readKitchenLines(data_, setup_.source, setup_.owner);
     }
     FoundInPrint waiting = ticketsInPrint(data_, setup_.source, setup_.owner, slot);

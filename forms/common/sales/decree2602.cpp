@@ -44,7 +44,9 @@ DecreeOutcome retaxOrder(const platform::data::DataContext& data, std::string_vi
     // held elsewhere stops the walk here with nothing written.
     const OrderHeld order(data, table);
     if (!order.held()) {
+        // Outside an operation nothing is thrown: told as a refused rewrite.
         outcome.refused = true;
+        outcome.told = kDecreeRewriteFailed;
         return outcome;
     }
     OpenFile file(data, PedidosR::file, platform::data::OpenMode::Update);

@@ -358,6 +358,8 @@ TEST_F(OrderDisplayFiles, ALineHeldElsewhereLeavesEveryLineAsItWas) {
             told = stopped.what();
         }
     }
+    // Outside an operation nothing is thrown: the showing's own words.
+    EXPECT_EQ(show().messages.size(), 1u);
     EXPECT_TRUE(held.close().ok());
     EXPECT_EQ(told, "Problemas al grabar PEDIDOS-R: registro 0012 10000100 bloqueado por otra estación (99)!");
     EXPECT_EQ(all(PedidosR::file), lines);

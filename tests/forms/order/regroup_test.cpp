@@ -160,6 +160,9 @@ TEST_F(Regroup, ALineHeldElsewhereStopsTheRegroupBeforeAnythingIsWritten) {
     }
     EXPECT_EQ(told, "Problemas al grabar PEDIDOS-R: registro 0012 12000003 bloqueado por otra estación (99)!");
     EXPECT_EQ(shown("0012"), before);
+    // Outside an operation nothing is thrown: the regroup's own words.
+    EXPECT_EQ(regrouped(data, "0012"), (std::vector<std::string>{"No actualiza renglones ya agrupados!"}));
+    EXPECT_EQ(shown("0012"), before);
 }
 
 TEST_F(Regroup, ACopyThatCannotBeMadeLeavesTheOrderUntouched) {

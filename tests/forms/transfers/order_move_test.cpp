@@ -238,6 +238,9 @@ TEST_F(OrderMoveTest, AHeaderHeldElsewhereStopsTheMoveBeforeAnyLineMoves) {
     EXPECT_EQ(toldByMove("0001", "0002"),
               "Problemas al grabar PEDIDOS-T: registro 0001 bloqueado por otra estación (99)!");
     EXPECT_EQ(records(), before);
+    // Outside an operation nothing is thrown: the move's own words.
+    EXPECT_EQ(moveOrder(station.data(), "0001", tableRecord("0002"), kNoService), "No elimina pedido con mesa origen!");
+    EXPECT_EQ(records(), before);
     EXPECT_FALSE(before[2]);
     EXPECT_EQ(countDestinationLines(station.data(), "0002").count, 2);
 }
