@@ -248,6 +248,9 @@ TEST_P(OrderRecordHeldElsewhere, TheOperationStopsBeforeItWritesToldOnceAndGoesT
     // could not be marked): no command started or waited for.
     const std::string untilTold = run.transcript.substr(0, run.transcript.find(c.told));
     EXPECT_EQ(untilTold.find("command "), std::string::npos) << untilTold;
+    // The record was found held where the operation holds it, at a locking
+    // read, before any of its writes was tried.
+    EXPECT_NE(untilTold.find(": leer: 99 "), std::string::npos) << untilTold;
     // The retry changed the files.
     EXPECT_NE(orderFiles(stationA.data()), before);
 }
