@@ -1,10 +1,12 @@
 // The order shown again: lines, sums and header; see order_display.h.
 #include "forms/order/order_display.h"
 
+#include <optional>
 #include <string>
 
 #include "forms/common/commit_outcome.h"
 #include "forms/common/order/order_header.h"
+#include "forms/common/order/order_held.h"
 #include "forms/common/record_access.h"
 #include "forms/common/tables/table_hold.h"
 #include "forms/order/line_repricing.h"
@@ -89,9 +91,12 @@ void rewriteChanged(const platform::data::DataContext& data, IndexedFile& lines,
     (void)common::commitUnit(unit, what);
 }
 
-// The lines: repriced, renumbered, rewritten; their figures gathered.
+// The lines: repriced, renumbered, rewritten; their figures gathered. Lines
+// to rewrite are rewritten under `held`, the order's header and lines taken
+// first and kept by the caller until the header has followed them.
 void recomputeLines(const platform::data::DataContext& data, const OrderFacts& facts,
-                    std::optional<Decimal> storedFactor, common::OrderFigures& figures, OrderDisplay& out) {
+                    std::optional<Decimal> storedFactor, common::OrderFigures& figures, OrderDisplay& out,
+                    std::optional<common::OrderHeld>& held) {
     IndexedFile lines(data, PedidosR::file);
     if (!lines.open(OpenMode::Update).ok()) return;
     IndexedFile products(data, Productos::file);
@@ -120,7 +125,13 @@ void recomputeLines(const platform::data::DataContext& data, const OrderFacts& f
         if (lines.record() != image) changed.emplace_back(lines.record());
     }
     if (products.isOpen()) (void)products.close();
-    if (!changed.empty()) rewriteChanged(data, lines, changed, facts.table, out);
+    if (!changed.empty()) {
+        // A record another station holds stops the showing here, nothing
+        // written: never lines rewritten under a header that cannot follow.
+        held.emplace(data, facts.table);
+        if (held->held()) rewriteChanged(data, lines, changed, facts.table, out);
+        else out.messages.push_back(kLinesNotUpdated);  // outside an operation: nothing thrown
+    }
     (void)lines.close();  // the unit answered; the close commits nothing
 }
 
@@ -146,7 +157,8 @@ OrderDisplay showOrder(const platform::data::DataContext& data, pv::Clock& clock
     common::HeaderKeeper header(data, facts.table);
     out.headerFound = header.found();
     common::OrderFigures figures(facts);
-    recomputeLines(data, facts, header.storedFactor(), figures, out);
+    std::optional<common::OrderHeld> held;  // from the lines' rewrite to the header's
+    recomputeLines(data, facts, header.storedFactor(), figures, out, held);
     out.totals = figures.totals();
     out.decreeRate = figures.decreeRate();
     out.decreeActive = figures.decreeActive();

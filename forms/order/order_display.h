@@ -11,6 +11,9 @@
 // rewritten in one unit of work (platform/data/unit_of_work.h), committed
 // only when a line changed: on a server a table whose lock was lost is
 // refused there and told as lost, like every other write of the table.
+// Before that unit the order's header and lines are held (order_held.h)
+// until the header has been kept: a record another station holds stops the
+// showing there, no line rewritten under a header that cannot follow.
 #pragma once
 
 #include <optional>

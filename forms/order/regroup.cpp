@@ -3,6 +3,7 @@
 
 #include "forms/common/commit_outcome.h"
 #include "forms/common/kitchen/lines_in_print.h"
+#include "forms/common/order/order_held.h"
 #include "forms/common/printing/print_reads.h"
 #include "forms/common/record_access.h"
 #include "forms/common/tables/table_hold.h"
@@ -86,6 +87,12 @@ public:
     }
 
     std::vector<common::Words> run() {
+        // The order's header and lines held before they are read: the lines
+        // are folded in a unit of their own, ahead of the header's, so a
+        // record held elsewhere stops the regroup here with nothing written,
+        // never lines folded under a header that then cannot follow them.
+        const common::OrderHeld order(data_, table_);
+        if (!order.held()) return {common::Words(kLinesNotWritten)};  // outside an operation: nothing thrown
         // A line on a kitchen ticket in print keeps apart: the ticket marks
         // it, and only it, once printed.
         const common::LinesInPrint inPrint(data_, common::KitchenSource::Order, table_);

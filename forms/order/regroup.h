@@ -6,7 +6,9 @@
 // kitchen ticket in print takes no part: the ticket marks exactly the lines
 // it was drawn for.
 //
-// The table's lines are first copied into the station's scratch file
+// The order's header and lines are held first (order_held.h): a record
+// another station holds stops the regroup there, nothing written. The
+// table's lines are then copied into the station's scratch file
 // "DOCUMENTOS\TEMP-MESA." + the table code's first three characters; every
 // read of it stops at another table's line. All the table's lines take part
 // (no count limit). A pair whose summed quantity or amount would not fit its

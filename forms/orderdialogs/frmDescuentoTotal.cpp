@@ -1,7 +1,10 @@
 #include "forms/orderdialogs/frmDescuentoTotal.h"
 
+#include <optional>
+
 #include "forms/common/commit_outcome.h"
 #include "forms/common/message_title.h"
+#include "forms/common/order/order_held.h"
 #include "forms/common/shown_words.h"
 #include "forms/common/tables/order_header_start.h"
 #include "forms/common/record_access.h"
@@ -94,10 +97,20 @@ void FrmDescuentoTotal::apply() {
         return;
     }
     const auto& data = context().service<platform::data::DataContext>();
+    // The order's header is held before its lines are read: every order
+    // operation holds it first, so the lines and the header written below
+    // are the ones read, and one held elsewhere stops the change here with
+    // nothing written. Nothing to apply holds nothing.
+    const bool applying = aboveZero(discount) || aboveZero(surcharge);
+    std::optional<common::OrderHeld> order;
+    if (applying) {
+        order.emplace(data, mesaLectura_.view(), common::OrderHeld::Lines::None);
+        if (!order->held()) return;
+    }
     common::OpenFile lineFile(data, PedidosR::file, OpenMode::Update);
     common::stopIfMissing(PedidosR::file, lineFile.opened());
     std::vector<records::Record<PedidosR>> lines = readLines(lineFile.file());
-    if (!aboveZero(discount) && !aboveZero(surcharge)) return;
+    if (!applying) return;
     changeLines(lines, discount, surcharge);
 
     common::OpenFile headerFile(data, PedidosT::file, OpenMode::Update);

@@ -9,6 +9,7 @@
 #include "forms/common/hundredth.h"
 #include "forms/common/kitchen/lines_in_print.h"
 #include "forms/common/kitchen/ticket_redraw.h"
+#include "forms/common/order/order_held.h"
 #include "forms/common/printing/print_reads.h"
 #include "forms/common/record_access.h"
 #include "forms/common/tables/table_hold.h"
@@ -215,6 +216,17 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
     const std::string from = tableKey(origin);
     MovePlan plan;
     plan.to = tableKey(destinationTable.text(records::Mesas::tableCode));
+
+    // Both orders' headers held before anything is read or written: every
+    // order operation holds its header first, so neither order changes
+    // under the move, and one held elsewhere stops it here with nothing
+    // written (the lines and the headers go in one unit below). Outside an
+    // operation nothing is thrown: the header that could not be held is
+    // told as the one that could not be written.
+    const common::OrderHeld giving(data, from, common::OrderHeld::Lines::None);
+    if (!giving.held()) return std::string(kOriginHeaderNotDeleted);
+    const common::OrderHeld receiving(data, plan.to, common::OrderHeld::Lines::None);
+    if (!receiving.held()) return std::string(kMovedHeaderNotWritten);
 
     // The scratch file of this station, emptied by every move: a file that
     // cannot be made or emptied ends the operation there, as a write.

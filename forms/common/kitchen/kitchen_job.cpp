@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <exception>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "forms/common/kitchen/kitchen_print.h"
 #include "forms/common/kitchen/ticket_drawing.h"
 #include "forms/common/message_title.h"
+#include "forms/common/order/order_held.h"
 #include "forms/common/printing/print_command.h"
 #include "forms/common/printing/print_output.h"
 #include "forms/common/printing/print_reads.h"
@@ -140,6 +142,22 @@ void KitchenJob::run(const std::vector<int>& slots) {
 // are shown once it has ended; a kitchen display's ticket (its own writes
 // and messages) goes out before the first unit.
 KitchenJob::Step KitchenJob::pass(int slot) {
+    // An order's lines due on the slot are held with its header before they
+    // are read for the tickets, until their marks are written: a record
+    // another station holds stops the send here, before any ticket prints
+    // whose lines could not be marked. A pass with no line due holds nothing.
+    KitchenLines read = readKitchenLines(data_, setup_.source, setup_.owner);
+    std::optional<OrderHeld> held;
+    if (setup_.source == KitchenSource::Order &&
+        std::any_of(read.lines.begin(), read.lines.end(), [&](const KitchenLine& l) { return pending(l, slot); })) {
+        held.emplace(data_, setup_.owner);
+        if (!held->held()) {
+            // Outside an operation nothing is thrown: told as marks refused.
+            say(Words(markRefusedMessage(setup_.source)), kStyleExclamation);
+            return Step::End;
+        }
+        read = readKitchenLines(data_, setup_.source, setup_.owner);
+    }
     FoundInPrint waiting = ticketsInPrint(data_, setup_.source, setup_.owner, slot);
     if (setup_.source == KitchenSource::Order) {
         FoundInPrint issued = documentTicketsOfTable(data_, setup_.tableCode, slot);
@@ -160,7 +178,6 @@ KitchenJob::Step KitchenJob::pass(int slot) {
                             " quedó sin marcar; se imprime de nuevo");
     }
 
-    const KitchenLines read = readKitchenLines(data_, setup_.source, setup_.owner);
     if (!read.onFile) return Step::End;
     // A ticket that cannot be read back keeps its printer's lines of the
     // slot in print: none of them is drawn again under another number.

@@ -23,7 +23,9 @@
 // pending: a missing or deactivated printer, a refused printer command, a
 // ticket file not written or a command that did not end with 0. In order
 // mode the job holds the table's lock record: a table another station holds
-// is left to it.
+// is left to it; a pass with lines due holds the order's header and lines
+// (order_held.h) from before it reads them to their marks, so a record
+// another station holds stops the send before any ticket prints.
 //
 // A pass commits two units around its prints (kitchen_in_print.h): the
 // first draws every ticket's number and records the tickets in print, the

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "forms/common/commit_outcome.h"
+#include "forms/common/order/order_held.h"
 #include "forms/common/record_access.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/text/fit.h"
@@ -38,6 +39,16 @@ std::string decreeItemText(Decimal rate) {
 DecreeOutcome retaxOrder(const platform::data::DataContext& data, std::string_view table, DecreeWalk walk,
                          const DecreeFacts& facts) {
     DecreeOutcome outcome;
+    // The order's header and lines held before the lines are read: they are
+    // re-taxed in a unit of their own, ahead of the header's, so a record
+    // held elsewhere stops the walk here with nothing written.
+    const OrderHeld order(data, table);
+    if (!order.held()) {
+        // Outside an operation nothing is thrown: told as a refused rewrite.
+        outcome.refused = true;
+        outcome.told = kDecreeRewriteFailed;
+        return outcome;
+    }
     OpenFile file(data, PedidosR::file, platform::data::OpenMode::Update);
     if (!file.ok()) return outcome;
     // Every line read and its rate worked out before the unit, which only writes.

@@ -59,9 +59,10 @@ struct DecreeOutcome {
 };
 
 // Walks the lines of `table` in PEDIDOS-R and rewrites each line the walk
-// changes, all in one unit. A file that cannot be opened or read stops the
-// operation (ReadFailed) before anything is written; a missing file has no
-// lines to re-tax.
+// changes, all in one unit, the order's header and lines held from before
+// they are read (order_held.h): a record another station holds, or a file
+// that cannot be opened or read, stops the operation before anything is
+// written; a missing file has no lines to re-tax.
 DecreeOutcome retaxOrder(const platform::data::DataContext& data, std::string_view table, DecreeWalk walk,
                          const DecreeFacts& facts);
 

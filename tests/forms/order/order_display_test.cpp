@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "forms/order/order_display.h"
+#include "platform/data/failure.h"
 #include "platform/data/indexed_file.h"
 #include "platform/data/unit_of_work.h"
+#include "platform/operation/operation.h"
 #include "records/consecutivos.h"
 #include "records/pedidos_r.h"
 #include "records/pedidos_t.h"
@@ -334,8 +336,9 @@ TEST_F(OrderDisplayFiles, TheLinesItChangesAreOneUnitAndAnUnchangedShowingCommit
     EXPECT_EQ(platform::data::unitCommitsSoFar() - commits, 2u) << "a showing that changed nothing committed";
 }
 
-// Another station holds the last line: its rewrite is refused, and the line
-// renumbered before it stays as it was too: the lines are whole or not written.
+// Another station holds the last line: the showing stops at the order's hold,
+// before the line renumbered ahead of it is rewritten: the lines are whole or
+// not written.
 TEST_F(OrderDisplayFiles, ALineHeldElsewhereLeavesEveryLineAsItWas) {
     const std::vector<std::string> lines = {lineRecord("0012", {"10000000", "002"}),
                                             lineRecord("0012", {"10000100", "003"})};
@@ -346,9 +349,19 @@ TEST_F(OrderDisplayFiles, ALineHeldElsewhereLeavesEveryLineAsItWas) {
     ASSERT_TRUE(held.open(OpenMode::Update).ok());
     held.setRecord(lines[1]);
     ASSERT_TRUE(held.read(0, platform::data::LockMode::With).ok());
-    const auto shown = show();
+    std::string told;
+    {
+        platform::operation::Scope operation;
+        try {
+            (void)show();
+        } catch (const platform::data::FileFailed& stopped) {
+            told = stopped.what();
+        }
+    }
+    // Outside an operation nothing is thrown: the showing's own words.
+    EXPECT_EQ(show().messages.size(), 1u);
     EXPECT_TRUE(held.close().ok());
-    EXPECT_EQ(shown.messages.size(), 1u);
+    EXPECT_EQ(told, "Problemas al grabar PEDIDOS-R: registro 0012 10000100 bloqueado por otra estación (99)!");
     EXPECT_EQ(all(PedidosR::file), lines);
 }
 

@@ -10,7 +10,9 @@
 #include <algorithm>
 #include "forms/order/regroup.h"
 
+#include "platform/data/failure.h"
 #include "platform/data/indexed_file.h"
+#include "platform/operation/operation.h"
 #include "platform/text/fit.h"
 #include "records/pedidos_r.h"
 #include "records/record.h"
@@ -134,7 +136,7 @@ TEST_F(Regroup, AllLinesTakePartWhateverTheirCount) {
     EXPECT_EQ(shown("0012"), (std::vector<std::string>{"001 JUG01 149.000 149.00", "002 CAF01 1.000 2.00"}));
 }
 
-TEST_F(Regroup, ARefusedDeletePutsTheOrderBack) {
+TEST_F(Regroup, ALineHeldElsewhereStopsTheRegroupBeforeAnythingIsWritten) {
     load({{"0012", "001", "CAF01", "1.000", "10.00"},
           {"0012", "002", "JUG01", "1.000", "5.00"},
           {"0012", "003", "CAF01", "2.000", "10.00"}});
@@ -146,9 +148,20 @@ TEST_F(Regroup, ARefusedDeletePutsTheOrderBack) {
     ASSERT_TRUE(held.open(OpenMode::Update).ok());
     held.setRecord(regroupLine({"0012", "003", "CAF01", "2.000", "10.00"}, 3));
     ASSERT_TRUE(held.read(0, platform::data::LockMode::With).ok());
-    // The held line cannot be removed: the regrouping's unit is undone whole.
-    EXPECT_EQ(regrouped(data, "0012"),
-              (std::vector<std::string>{"No elimina renglones de pedidos!"}));
+    // The order is held before its lines are read: the held line stops it there.
+    std::string told;
+    {
+        platform::operation::Scope operation;
+        try {
+            (void)regrouped(data, "0012");
+        } catch (const platform::data::FileFailed& stopped) {
+            told = stopped.what();
+        }
+    }
+    EXPECT_EQ(told, "Problemas al grabar PEDIDOS-R: registro 0012 12000003 bloqueado por otra estación (99)!");
+    EXPECT_EQ(shown("0012"), before);
+    // Outside an operation nothing is thrown: the regroup's own words.
+    EXPECT_EQ(regrouped(data, "0012"), (std::vector<std::string>{"No actualiza renglones ya agrupados!"}));
     EXPECT_EQ(shown("0012"), before);
 }
 

@@ -220,8 +220,8 @@ TEST_F(OrderMoveTest, RefusalsLeaveBothTablesAsTheyWere) {
     EXPECT_EQ(toString(header("0002")->number(PedidosT::subtotal)), "30.00");
 }
 
-TEST_F(OrderMoveTest, HeadersRefusedAfterTheLinesPutTheLinesBack) {
-    // Another station holds the origin's header: it cannot be deleted.
+TEST_F(OrderMoveTest, AHeaderHeldElsewhereStopsTheMoveBeforeAnyLineMoves) {
+    // Another station holds the origin's header: the move stops at its hold.
     auto other = station.data();
     other.station = "OTRA";
     forms::common::HeldRecord<PedidosT> held(other, platform::text::fit("0001", 20));
@@ -235,6 +235,10 @@ TEST_F(OrderMoveTest, HeadersRefusedAfterTheLinesPutTheLinesBack) {
     };
     const auto before = records();
 
+    EXPECT_EQ(toldByMove("0001", "0002"),
+              "Problemas al grabar PEDIDOS-T: registro 0001 bloqueado por otra estación (99)!");
+    EXPECT_EQ(records(), before);
+    // Outside an operation nothing is thrown: the move's own words.
     EXPECT_EQ(moveOrder(station.data(), "0001", tableRecord("0002"), kNoService), "No elimina pedido con mesa origen!");
     EXPECT_EQ(records(), before);
     EXPECT_FALSE(before[2]);
