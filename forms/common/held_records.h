@@ -52,9 +52,9 @@ public:
         Hold out;
         if (!file_.ok()) return out;
         auto read = findByKey<L>(file_.file(), value, key, platform::data::LockMode::Hold);
-        // A waited-for record's read goes on unlocked once its wait ran out
-        // outside an operation: the record is then another station's still.
-        if (read.outcome.status == platform::data::Status::Locked || (read.outcome.ok() && !file_->holdsLock())) {
+        // Refused ("99"), or, for a waited-for record, read on unlocked once
+        // its wait ran out outside an operation: another station's still.
+        if (read.outcome.ok() ? !file_->holdsLock() : !read.notFound()) {
             out.taken = Taken::Elsewhere;
             return out;
         }

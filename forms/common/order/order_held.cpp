@@ -7,10 +7,7 @@ namespace forms::common {
 
 OrderHeld::OrderHeld(const platform::data::DataContext& data, std::string_view table, Lines lines)
     : headers_(data) {
-    if (!headers_.ok()) {
-        held_ = true;  // no order file: nothing to hold
-        return;
-    }
+    // No header (or no order file) holds nothing; its lines are held still.
     auto header = headers_.hold(table);
     if (header.taken == HeldRecords<records::PedidosT>::Taken::Elsewhere) return;
     header_ = std::move(header.record);
