@@ -83,7 +83,7 @@ std::string limitReason(const ServerSaid& said, std::string_view words, const Co
 
 // A connection the server refused, told by its SQLSTATE and the names the
 // location connects as; empty when the state is none of these.
-std::string refusedConnection(const ServerSaid& said, std::string_view words, const ConnectionNames& names) {
+std::string connectionRefusalWords(const ServerSaid& said, std::string_view words, const ConnectionNames& names) {
     const std::string& state = said.state;
     if (state == "28P01") return "el servidor de datos rechazó la contraseña del usuario " + quoted(names.user);
     if (state == "28000") {
@@ -177,7 +177,7 @@ ServerRefusal explainServerRefusal(std::string_view refusal, std::string_view lo
     const ServerSaid said = serverSaid(words);
     if (!said.state.empty()) {
         if (connection)
-            if (std::string reason = refusedConnection(said, words, connectionNames(std::string(location)));
+            if (std::string reason = connectionRefusalWords(said, words, connectionNames(std::string(location)));
                 !reason.empty())
                 return told(reason);
         // The session ended under a statement of the check.
