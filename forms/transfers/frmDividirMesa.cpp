@@ -6,6 +6,7 @@
 
 #include "forms/common/done_before_failure.h"
 #include "forms/common/message_title.h"
+#include "forms/common/order/order_held.h"
 #include "forms/common/shown_words.h"
 #include "forms/common/tables/seat_code.h"
 #include "forms/transfers/seat_tables.h"
@@ -65,6 +66,15 @@ void FrmDividirMesa::frmDividirMesa_Opened() {
     const auto& data = context().service<platform::data::DataContext>();
     const bool codeFits = common::canTakeSeats(mesaLectura_.view());
     if (codeFits && !holdSeats(seats)) {
+        closeForm();
+        return;
+    }
+    // The order is held before its seats are written: the showing below
+    // renumbers its lines and sums its header again, so a record another
+    // station holds stops the split here, nothing of it written.
+    const common::OrderHeld order(data, mesaLectura_.view(), common::OrderHeld::Lines::None);
+    if (!order.held()) {
+        seatHolds_.clear();
         closeForm();
         return;
     }

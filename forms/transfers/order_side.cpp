@@ -3,6 +3,7 @@
 #include "forms/common/commit_outcome.h"
 #include "forms/common/counters.h"
 #include "forms/common/file_problem.h"
+#include "forms/common/order/order_held.h"
 #include "forms/common/record_access.h"
 #include "forms/common/tables/order_header_start.h"
 #include "forms/common/tables/table_hold.h"
@@ -164,6 +165,15 @@ SideRefresh refreshSide(const platform::data::DataContext& data, platform::value
     // that wrote already took it before its first write: held here, it is
     // granted at once).
     const common::CountersHeld counters(data, sideMayTakeNumber(data, table));
+    // The order held from before its lines are read to the commit (its
+    // lines go in the same unit as its header): a record another station
+    // holds stops the refresh here, nothing renumbered. Held already by the
+    // caller's move, it is granted at once.
+    const common::OrderHeld order(data, table, common::OrderHeld::Lines::None);
+    if (!order.held()) {
+        out.messages.push_back(std::string(kHeaderNotWritten));
+        return out;
+    }
     if (!counters.ok()) {
         out.messages.push_back(std::string(kHeaderNotWritten));
         return out;

@@ -68,6 +68,11 @@ struct HeldCase {
     std::string leaving;    // from there back to the floor plan
     // The order as the operation needs it, made before anything is held.
     std::function<void(StationFixture&)> prepare = {};
+    // Found held at the operation's own hold (a locking read) before any
+    // write is tried; false where the order's header held stands for its
+    // lines, and a line held by a process that keeps no order is met at the
+    // unit's own write, which then writes nothing.
+    bool atItsHold = true;
 };
 
 // A record of `file` changed in place by `change` (its primary key kept).
@@ -93,10 +98,11 @@ const std::string kLineEntry = kOpenTable + "type txtProducto CAF01\nkey Enter\n
 const std::string kLineDelete = "key F4\nexpect-form frmEliminarRenglon\nclick btnAcceso(1)\ntype txtMotivo X\n"
                                 "click btnAceptar\n";
 const std::string kLineMove = "choose ListViewPedidoOrigen 1\n";
-const std::string kToMove = kOpenTable + "key Ctrl+F5\nexpect-form frmMudarProductoMesa\ntype txtMesa 0001\n"
-                            "key Enter\nexpect-form frmMudarProducto\n";
-const std::string kToSplit = kOpenTable + "key Ctrl+F4\nexpect-form frmSillas\nclick btnSilla(2)\n"
-                             "expect-form frmDividirMesa\nclick btnSilla2\n";
+const std::string kChooseDestination = "clear txtMesa\ntype txtMesa 0001\nkey Enter\n";
+const std::string kToMoveChoice = kOpenTable + "key Ctrl+F5\nexpect-form frmMudarProductoMesa\n";
+const std::string kToMove = kToMoveChoice + kChooseDestination + "expect-form frmMudarProducto\n";
+const std::string kSplitSeats = "key Ctrl+F4\nexpect-form frmSillas\nclick btnSilla(2)\n";
+const std::string kToSplit = kOpenTable + kSplitSeats + "expect-form frmDividirMesa\nclick btnSilla2\n";
 const std::string kVoid = "click btnOpciones\nexpect-form frmOpcionesAdicionales\nclick btnAnularPedido\n"
                           "expect-message Desea eliminar pedido?\nanswer yes\n";
 const std::string kIssue = "click btnFacturar\n";
@@ -131,18 +137,32 @@ const std::vector<HeldCase>& cases() {
                                                std::tuple{"OtherLine", kOtherLine, kLineHeld}}) {
             c.push_back({std::string("LineDelete") + name, held, told, kOpenTable + kLineDelete, "frmPedidos",
                          kLineDelete + "expect-form frmPedidos\nexpect-rows ListViewPedido 1\n", kToFloor});
-            c.push_back({std::string("LineMove") + name, held, told, kToMove + kLineMove, "frmMudarProducto",
-                         kLineMove + "expect-rows ListViewPedidoOrigen 1\nexpect-rows ListViewPedidoDestino 1\n",
-                         "click btnSalir\nexpect-form frmMudarProductoMesa\nclick btnSalir\n"
-                         "expect-form frmEscogerMesa\n"});
-            c.push_back({std::string("Split") + name, held, told, kToSplit + kLineMove,
-                         "frmDividirMesa",
-                         kLineMove + "expect-rows ListViewPedidoOrigen 1\nexpect-rows ListViewPedidoDestino 1\n",
-                         "click btnSalir\nexpect-form frmEscogerMesa\n"});
+            const std::string moved =
+                kLineMove + "expect-rows ListViewPedidoOrigen 1\nexpect-rows ListViewPedidoDestino 1\n";
+            const std::string moveLeaving =
+                "click btnSalir\nexpect-form frmMudarProductoMesa\nclick btnSalir\nexpect-form frmEscogerMesa\n";
+            const std::string splitLeaving = "click btnSalir\nexpect-form frmEscogerMesa\n";
+            if (held.file == kHeader.file) {
+                // The transfer form shows each side renumbered and its header
+                // summed again, under the order's hold: its opening stops.
+                c.push_back({std::string("LineMove") + name, held, told, kToMoveChoice + kChooseDestination,
+                             "frmMudarProductoMesa", kChooseDestination + "expect-form frmMudarProducto\n" + moved,
+                             moveLeaving});
+                c.push_back({std::string("Split") + name, held, told, kOpenTable + kSplitSeats, "frmPedidos",
+                             kSplitSeats + "expect-form frmDividirMesa\nclick btnSilla2\n" + moved, splitLeaving});
+            } else {
+                c.push_back({std::string("LineMove") + name, held, told, kToMove + kLineMove, "frmMudarProducto",
+                             moved, moveLeaving});
+                c.push_back({std::string("Split") + name, held, told, kToSplit + kLineMove, "frmDividirMesa", moved,
+                             splitLeaving});
+            }
             c.push_back({std::string("WholeOrderVoid") + name, held, told, kOpenTable + kVoid, "frmPedidos",
                          kVoid + "expect-form frmEscogerMesa\n", ""});
             c.push_back({std::string("Issue") + name, held, told, kOpenTable + kIssue, "frmPedidos",
                          kIssue + "expect-form frmEscogerMesa\n", ""});
+            // The issue holds the order by its header; the lines it deletes
+            // go in its unit, before anything prints.
+            if (held.file != kHeader.file) c.back().atItsHold = false;
         }
         c.push_back({"PaymentDocument", {"FACTURAS-T", "0100000001"},
                      "Problemas al grabar FACTURAS-T: registro 0100000001 bloqueado por otra estación (99)!",
@@ -250,7 +270,9 @@ TEST_P(OrderRecordHeldElsewhere, TheOperationStopsBeforeItWritesToldOnceAndGoesT
     EXPECT_EQ(untilTold.find("command "), std::string::npos) << untilTold;
     // The record was found held where the operation holds it, at a locking
     // read, before any of its writes was tried.
-    EXPECT_NE(untilTold.find(": leer: 99 "), std::string::npos) << untilTold;
+    if (c.atItsHold) {
+        EXPECT_NE(untilTold.find(": leer: 99 "), std::string::npos) << untilTold;
+    }
     // The retry changed the files.
     EXPECT_NE(orderFiles(stationA.data()), before);
 }
