@@ -81,10 +81,29 @@ HeaderKeeper::Kept HeaderKeeper::keep(pv::Clock& clock, const OrderFacts& facts,
     const bool numbering = file_.isOpen() && (!found_ || pv::isZero(totals.total));
     // An unchanged header is not written again, and a header that cannot be
     // written takes no number.
-    if (file_.isOpen() && (numbering || !found_ || file_.record() != asRead_)) write(numbering, facts, kept);
+    if (file_.isOpen() && (numbering || !found_ || file_.record() != asRead_)) {
+        if (!found_ || holdForRewrite(facts, totals, decreeRate)) write(numbering, facts, kept);
+        else kept.messages.emplace_back(kNotUpdated);  // outside an operation: held elsewhere, or gone
+    }
     if (file_.isOpen()) (void)file_.close();  // the unit answered; the close commits nothing
     kept.header = file_.record();
     return kept;
+}
+
+// A found header to rewrite is read again under its lock, held from there
+// to its rewrite, and takes the figures on the record as it now stands: it
+// is never rewritten on the unheld read the figures were first stored on.
+// Another station's hold ends the operation at the read (the one failure
+// value); outside one it answers false, as it does for a header gone.
+bool HeaderKeeper::holdForRewrite(const OrderFacts& facts, const OrderTotals& totals, std::string_view decreeRate) {
+    RecordRef<PedidosT> h(file_.area());
+    h.assign(asRead_);
+    if (!file_.read(0, platform::data::LockMode::With).ok()) {
+        h.assign(asRead_);
+        return false;
+    }
+    storeFigures(h, facts, totals, decreeRate);
+    return true;
 }
 
 // The number drawn and the header written in one unit of its own, so that a

@@ -2,7 +2,8 @@
 // the file: the figures worked out from the lines, the waiter, the decree
 // rate and the exchange factors of the moment stored, and the header written
 // or rewritten in a unit of its own (an unchanged header is not written
-// again), with the order number it draws.
+// again), with the order number it draws. A header to rewrite is read again
+// under its lock first and held to its rewrite.
 //
 // The order screen keeps it at the end of each recomputation (keep): a new
 // header starts cleared with its creation time and pre-bill flag "N", and an
@@ -60,6 +61,7 @@ public:
     std::string keepFigures(const OrderFacts& facts, const OrderFigures& figures);
 
 private:
+    bool holdForRewrite(const OrderFacts& facts, const OrderTotals& totals, std::string_view decreeRate);
     void write(bool numbering, const OrderFacts& facts, Kept& kept);
 
     platform::data::DataContext data_;

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/values/decimal.h"
 #include "records/auditorias.h"
 #include "records/clientes.h"
 #include "records/comandas_impresion.h"
@@ -216,6 +217,13 @@ const std::vector<HeldCase>& cases() {
                          // The soft drink numbered 005: the showing numbers it 002 again.
                          changeRecord<PedidosR>(s, kOtherLine.key,
                                                 [](auto& line) { line.setCode(PedidosR::lineNumber, "005"); });
+                     }});
+        c.push_back({"KeptHeaderHeader", kHeader, kHeaderHeld, "type txtMesa 0002\nkey Enter\n", "frmEscogerMesa",
+                     kOpenTable + "expect-rows ListViewPedido 2\n", kToFloor, [](StationFixture& s) {
+                         // A subtotal the lines do not make: the showing sums it again.
+                         changeRecord<records::PedidosT>(s, kHeader.key, [](auto& header) {
+                             header.move(records::PedidosT::subtotal, platform::values::Decimal{999, 0});
+                         });
                      }});
         c.push_back({"CustomerRecord", {"CLIENTES", "V12345678"},
                      "Problemas al grabar CLIENTES: registro V12345678 bloqueado por otra estación (99)!",
