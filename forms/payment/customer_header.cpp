@@ -52,6 +52,11 @@ constexpr std::string_view kDocumentCustomerRefused = "Problemas al actualizar e
 
 }  // namespace
 
+HeldHeader::HeldHeader(const platform::data::DataContext& data, HeaderKind kind, std::string_view key) {
+    if (kind == HeaderKind::Order) order_.emplace(data, key);
+    else document_.emplace(data, key);
+}
+
 HeaderCustomer readHeaderCustomer(const platform::data::DataContext& data, HeaderKind kind, std::string_view key) {
     return kind == HeaderKind::Order ? readCustomerOf<records::PedidosT>(data, key)
                                      : readCustomerOf<records::FacturasT>(data, key);

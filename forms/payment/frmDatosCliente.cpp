@@ -1,5 +1,7 @@
 #include "forms/payment/frmDatosCliente.h"
 
+#include <optional>
+
 #include "forms/common/closes_when_done.h"
 #include "forms/common/campo_picture.h"
 #include "forms/common/commit_outcome.h"
@@ -154,6 +156,8 @@ void FrmDatosCliente::btnAceptar_Click() {
     StoreOutcome stored = StoreOutcome::Stored;
     platform::data::FileOutcome committed{platform::data::Status::Ok};
     {
+        std::optional<HeldHeader> held;  // before the unit's first write, to its end
+        if (onHeader) held.emplace(data, kind, key);
         platform::data::UnitOfWork unit(data);
         stored = storeCustomer(*customers_, existeCliente_.view() == it::kCustomerFound, boxes, told);
         if (onHeader) failed = putHeaderCustomer(data, kind, key, code, decreeForm());

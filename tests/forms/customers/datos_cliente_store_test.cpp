@@ -179,8 +179,9 @@ TEST(CustomerDialog, AMissingRegistryGivesNoNameAndALogLine) {
     EXPECT_NE(r.transcript.find("CLIENTESCNE"), std::string::npos) << r.transcript;
 }
 
-// Another station holds the record: told once in the data layer's words
-// (the file and the cause), and nothing is overwritten.
+// Another station holds the records: told once in the data layer's words
+// (the file and the cause), and nothing is overwritten. The document's
+// header is held before the customer is stored, so it is the one told.
 TEST(CustomerDialog, RecordsHeldByAnotherStationAreNotOverwritten) {
     CustomerStation station;
     station.item(items::kActualizacionCliente).set(items::kForDocument);
@@ -198,7 +199,7 @@ TEST(CustomerDialog, RecordsHeldByAnotherStationAreNotOverwritten) {
     const auto r = station.dialog(
         "type txtDatosCliente(1) V11111111\nclick lblDatosCliente(1)\n"
         "clear txtDatosCliente(2)\ntype txtDatosCliente(2) OTRA LUISA\nclick btnAceptar\n"
-        "expect-message Problemas al grabar CLIENTES: registro V11111111 bloqueado por otra estación (99)!\n"
+        "expect-message Problemas al grabar FACTURAS-T: registro 0100000007 bloqueado por otra estación (99)!\n"
         "answer ok\n");
     ASSERT_EQ(r.exitStatus, 0) << r.transcript << r.diagnostics;
     EXPECT_EQ(ostrel::testing::boxTexts(r).size(), 1u) << r.transcript;
