@@ -5,8 +5,9 @@
 //
 // Each record is taken by a locking read by key (LockMode::Hold: the record
 // as the look-up found it, never read a second time) and kept held while the
-// next is read, on the one connection the guard opens for update; all are let
-// go together when the guard ends (records next to each other in one range,
+// next is read, on the one connection the guard opens for update, or records
+// the connection found are taken all at once (holdFound); all are let go
+// together when the guard ends (records next to each other in one range,
 // on the server in one statement). How long a lock is waited for is the
 // file's (platform/data/lock_order.h): a counter or stock record is waited
 // for, in the ranked order, an order's record is tried once.
@@ -22,6 +23,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "forms/common/record_access.h"
 #include "platform/data/data_context.h"
@@ -63,6 +65,17 @@ public:
         out.taken = Taken::Held;
         out.record = std::move(read.record);
         return out;
+    }
+
+    // Holds at once every record of `found` that the guard's connection
+    // found (file() read each without locks; foundId() after each read), as
+    // hold() of each would: all or none, the locks asked together. For
+    // records never waited for. Held, or Elsewhere outside an operation.
+    Taken holdFound(const std::vector<platform::data::IndexedFile::Found>& found) {
+        if (!file_.ok() || found.empty()) return Taken::Held;
+        const platform::data::FileOutcome held = file_->holdFound(found);
+        stopIfFailed(file_.file(), held);
+        return held.ok() ? Taken::Held : Taken::Elsewhere;
     }
 
     // The guard's connection, to find what to hold without locks first.

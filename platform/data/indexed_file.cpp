@@ -2,6 +2,7 @@
 #include "platform/data/indexed_file.h"
 
 #include <atomic>
+#include <cassert>
 #include <exception>
 #include <stdexcept>
 #include <thread>
@@ -357,6 +358,22 @@ void IndexedFile::keepHeld() {
     if (!heldRow_) return;
     keptHeld_.push_back(*heldRow_);
     heldRow_.reset();
+}
+
+FileOutcome IndexedFile::holdFound(const std::vector<Found>& found) {
+    if (!open_ || mode_ == OpenMode::ReadOnly) return finish(Status::RewriteNotAllowed, "leer");
+    assert(!entry_->counter && "holdFound: a counter's record is waited for, one at a time");
+    if (!locks_ || found.empty()) return finish(Status::Ok, "leer");
+    std::vector<std::int64_t> ids;
+    ids.reserve(found.size());
+    for (const Found& f : found) ids.push_back(f.id);
+    if (const auto refused = locks_->tryLockAll(holder_, ids)) {
+        for (const Found& f : found)
+            if (f.id == *refused && heldEndsOperation(LockMode::Hold)) noteHeld(HeldElsewhere::AtOnce, f.primaryKey);
+        return finish(Status::Locked, "leer");
+    }
+    keptHeld_.insert(keptHeld_.end(), ids.begin(), ids.end());
+    return finish(Status::Ok, "leer");
 }
 
 void IndexedFile::releaseKept() {

@@ -172,6 +172,22 @@ public:
     // stock an operation will change), each found held by this station when
     // the unit reads it. Nothing when no record is held.
     void keepHeld();
+    // The id of the record the last read found (0 when none).
+    std::int64_t foundId() const { return lastReadId_; }
+    // Holds every one of `found` (records this connection's reads found: the
+    // id foundId() gave and the primary key), all or none, and keeps them
+    // held while this connection reads on, until the file closes: as a
+    // locking read by key of each with LockMode::Hold and keepHeld() would,
+    // the record as found (never read again), their operating-system locks
+    // asked together (on the server in one statement). For records never
+    // waited for (not a counter's, not the stock's). A record another station
+    // holds leaves none of them held and answers "99"; in an operation it ends
+    // it there, naming that record, as a locking read does.
+    struct Found {
+        std::int64_t id = 0;
+        std::string primaryKey;
+    };
+    FileOutcome holdFound(const std::vector<Found>& found);
     const CatalogueEntry& entry() const { return *entry_; }
     const Layout& layout() const { return entry_->layout; }
     // The file on disk (resolved at open; on a server, the name its table is made from).

@@ -389,7 +389,7 @@ std::string PgConnection::literal(std::string_view text) {
 bool PgConnection::cutIfDue() {
     // The test seam: the connection is cut under the statement about to be
     // sent, as a cable pulled mid-read would.
-    if (!cutDue()) return false;
+    if (!takesCuts_ || !cutDue()) return false;
     ::shutdown(PQsocket(conn_), SHUT_RDWR);
     return true;
 }

@@ -160,6 +160,10 @@ public:
     // sends nothing (a file opened on a connection that checked its table):
     // the connection is cut, and true says so.
     bool cutIfDue();
+    // The seam's cut is left to the data connections: a read or a write
+    // failed by it is that file's, never the lock session's (which holds no
+    // file's reads).
+    void takeNoCuts() { takesCuts_ = false; }
     // `name` quoted as an identifier.
     std::string identifier(std::string_view name);
     // The last error, password masked.
@@ -185,6 +189,7 @@ private:
 
     pg_conn* conn_;
     std::string location_;
+    bool takesCuts_ = true;  // takeNoCuts()
     bool pending_ = false;
     // The statements of the piped ones prepared; false with `failed` the answer.
     bool preparedPiped(std::vector<PgPiped>& piped, PgResult& failed);

@@ -14,6 +14,9 @@
 #include <chrono>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/data/data_location.h"
 #include "platform/data/failure.h"
@@ -33,6 +36,13 @@ namespace {
 // Advisory keys are two non-negative int4 (the table, the record).
 std::int64_t positive31(std::uint64_t value) { return static_cast<std::int64_t>(value & 0x7fffffff); }
 
+// An array of integers as the server reads one ("{1,2,3}").
+std::string intArray(const std::vector<std::int64_t>& values) {
+    std::string out = "{";
+    for (const std::int64_t v : values) out += (out.size() > 1 ? "," : "") + std::to_string(v);
+    return out + "}";
+}
+
 // The connection that holds the process's locks of one location. When it
 // ends, every lock it held is gone on the server: the session number changes
 // so that the record locks forget their holders, and the next lock connects again.
@@ -51,6 +61,42 @@ public:
         const bool got = askLocked("SELECT pg_try_advisory_lock($1::int4,$2::int4)", table, row);
         if (got) ++held_;
         return got;
+    }
+    // Every one of `rows` (none twice), all or none, in one statement: the
+    // first refused is answered, and those the statement took are let go
+    // again; nothing when all were granted. A refused question is the
+    // first row's (askLocked's words).
+    std::optional<std::int64_t> tryLockAll(std::int64_t table, const std::vector<std::int64_t>& rows) {
+        std::lock_guard lock(mutex_);
+        refusedQuery_ = {};
+        if (!connected()) return rows.front();
+        const std::string list = intArray(rows);
+        PgResult r = conn_->run("SELECT k FROM unnest(convert_from($2,'UTF8')::int4[]) WITH ORDINALITY AS u(k,n) "
+                                "WHERE NOT pg_try_advisory_lock($1::int4,k) ORDER BY n",
+                                {PgParam::integer(table), PgParam::blob(list)});
+        if (!r.ok()) {
+            if (!conn_->broken()) refusedQuery_ = {r.state(), r.message()};
+            (void)failed(r);
+            return rows.front();
+        }
+        if (r.rows() == 0) {
+            held_ += static_cast<std::int64_t>(rows.size());
+            return std::nullopt;
+        }
+        const std::int64_t refused = r.integer(0, 0);
+        std::vector<std::int64_t> taken;
+        for (const std::int64_t row : rows) {
+            bool wasRefused = false;
+            for (int i = 0; i < r.rows() && !wasRefused; ++i) wasRefused = r.integer(i, 0) == row;
+            if (!wasRefused) taken.push_back(row);
+        }
+        if (!taken.empty()) {
+            PgResult back = conn_->run("SELECT count(pg_advisory_unlock($1::int4,k)) FROM "
+                                       "unnest(convert_from($2,'UTF8')::int4[]) AS k",
+                                       {PgParam::integer(table), PgParam::blob(intArray(taken))});
+            if (!back.ok()) notLetGo(back);
+        }
+        return refused;
     }
     // A shared session lock: granted beside other sessions' shared ones,
     // refused while a session holds it for itself.
@@ -200,6 +246,7 @@ private:
             return false;
         }
         refused_.clear();
+        conn_->takeNoCuts();
         // The session is idle while a cashier works on a table: a server that
         // ends idle sessions must not end this one and free its tables under
         // the stations working on them. (A server older than the setting
@@ -331,6 +378,22 @@ public:
         if (const std::string words = session_->refused(); !words.empty()) refusedConnection(words, name_);
         if (const auto refused = session_->refusedQuery(); !refused.empty()) refusedLock(refused, name_);
         return false;
+    }
+    std::optional<std::int64_t> tryLockAll(const std::vector<std::int64_t>& offsets) override {
+        // Offsets that fold to one key are asked one by one.
+        std::vector<std::int64_t> rows;
+        for (const std::int64_t offset : offsets) rows.push_back(positive31(offset));
+        std::vector<std::int64_t> sorted = rows;
+        std::sort(sorted.begin(), sorted.end());
+        if (offsets.empty() || std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
+            return ByteLocks::tryLockAll(offsets);
+        const auto refused = session_->tryLockAll(table_, rows);
+        if (!refused) return std::nullopt;
+        if (const std::string words = session_->refused(); !words.empty()) refusedConnection(words, name_);
+        if (const auto query = session_->refusedQuery(); !query.empty()) refusedLock(query, name_);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i] == *refused) return offsets[i];
+        return offsets.front();
     }
     void unlock(std::int64_t offset) override { session_->unlock(table_, positive31(offset)); }
     void unlockRange(std::int64_t offset, std::int64_t length) override {

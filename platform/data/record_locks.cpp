@@ -7,6 +7,15 @@
 
 namespace platform::data {
 
+std::optional<std::int64_t> ByteLocks::tryLockAll(const std::vector<std::int64_t>& offsets) {
+    for (std::size_t i = 0; i < offsets.size(); ++i) {
+        if (tryLock(offsets[i])) continue;
+        for (std::size_t j = 0; j < i; ++j) unlock(offsets[j]);
+        return offsets[i];
+    }
+    return std::nullopt;
+}
+
 bool ByteLocks::lockWithin(std::int64_t offset, std::chrono::steady_clock::time_point deadline) {
     for (;;) {
         if (tryLock(offset)) return true;
@@ -69,6 +78,41 @@ bool RecordLocks::tryLock(const LockHolder& holder, std::int64_t rowid) {
     }
     holders_[rowid].push_back({holder.station, holder.connection, ++takes_});
     return true;
+}
+
+std::optional<std::int64_t> RecordLocks::tryLockAll(const LockHolder& holder, std::vector<std::int64_t> rowids) {
+    std::lock_guard lock(mutex_);
+    std::sort(rowids.begin(), rowids.end());
+    rowids.erase(std::unique(rowids.begin(), rowids.end()), rowids.end());
+    // As tryLock() of each: a session lost meanwhile is followed once, and
+    // the locks asked for again in the new one.
+    for (bool again = true;; again = false) {
+        followSession();
+        std::vector<std::int64_t> fresh;
+        for (const std::int64_t rowid : rowids) {
+            if (const auto sharing = shared_.find(rowid); sharing != shared_.end() && !sharing->second.empty())
+                return rowid;
+            if (const auto it = holders_.find(rowid); it != holders_.end()) {
+                if (othersHold(holder, it->second)) return rowid;
+                continue;
+            }
+            if (queues_.count(rowid)) return rowid;
+            fresh.push_back(rowid);
+        }
+        if (!fresh.empty()) {
+            if (const auto refused = bytes_->tryLockAll(fresh)) {
+                if (again && bytes_->session() != session_) continue;
+                return refused;
+            }
+        }
+        for (const std::int64_t rowid : rowids) {
+            auto& entries = holders_[rowid];
+            if (std::none_of(entries.begin(), entries.end(),
+                             [&](const Entry& e) { return e.connection == holder.connection; }))
+                entries.push_back({holder.station, holder.connection, ++takes_});
+        }
+        return std::nullopt;
+    }
 }
 
 bool RecordLocks::lockWithin(const LockHolder& holder, std::int64_t rowid,

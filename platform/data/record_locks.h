@@ -39,6 +39,11 @@ public:
     // queue, tryLock refuses a byte another process waits for.
     virtual bool lockWithin(std::int64_t offset, std::chrono::steady_clock::time_point deadline);
     virtual void unlock(std::int64_t offset) = 0;
+    // tryLock() of each of `offsets` (in order, none twice), all or none:
+    // the first refused is answered and none of them is left held; nothing
+    // when all were granted. Where a kind of lock can ask for many at once
+    // (a server's, in one statement), it does.
+    virtual std::optional<std::int64_t> tryLockAll(const std::vector<std::int64_t>& offsets);
     // Lets go of the `length` bytes from `offset`, every one of them held.
     virtual void unlockRange(std::int64_t offset, std::int64_t length) {
         for (std::int64_t i = 0; i < length; ++i) unlock(offset + i);
@@ -82,6 +87,11 @@ public:
     // here. tryLock refuses a record a connection of this process waits for.
     bool lockWithin(const LockHolder& holder, std::int64_t rowid, std::chrono::steady_clock::time_point deadline);
     void unlock(const LockHolder& holder, std::int64_t rowid);
+    // tryLock() of each of `rowids`, all or none, the operating-system locks
+    // of those no connection here has asked together (ByteLocks::tryLockAll):
+    // the first refused is answered, and none of them taken; nothing when all
+    // were granted.
+    std::optional<std::int64_t> tryLockAll(const LockHolder& holder, std::vector<std::int64_t> rowids);
     // unlock() of each of `rowids` at once: records freed next to each other
     // go back to the system in one range.
     void unlockAll(const LockHolder& holder, std::vector<std::int64_t> rowids);

@@ -1,6 +1,9 @@
 // The order's records held before a unit: see order_held.h.
 #include "forms/common/order/order_held.h"
 
+#include <string>
+#include <vector>
+
 #include "forms/common/tables/table_lines.h"
 
 namespace forms::common {
@@ -15,14 +18,15 @@ OrderHeld::OrderHeld(const platform::data::DataContext& data, std::string_view t
     held_ = lines == Lines::None || holdLines(table);
 }
 
-// The table's lines found first without locks, then each taken by its key:
-// no line of another table is ever tried.
+// The table's lines found first without locks, then all taken at once as
+// found: no line of another table is ever tried.
 bool OrderHeld::holdLines(std::string_view table) {
     if (!lines_->ok()) return true;
     const TableLines found = readTableLines(lines_->file(), table);
-    for (const records::Record<records::PedidosR>& line : found.lines)
-        if (lines_->hold(line.key()).taken == HeldRecords<records::PedidosR>::Taken::Elsewhere) return false;
-    return true;
+    std::vector<platform::data::IndexedFile::Found> lines;
+    for (std::size_t i = 0; i < found.lines.size(); ++i)
+        lines.push_back({found.ids[i], std::string(found.lines[i].key())});
+    return lines_->holdFound(lines) == HeldRecords<records::PedidosR>::Taken::Held;
 }
 
 }  // namespace forms::common

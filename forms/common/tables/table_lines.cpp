@@ -22,6 +22,7 @@ TableLines readTableLines(platform::data::IndexedFile& file, std::string_view ta
         if (!status.ok()) break;
         if (area.text(PedidosR::lineTableCode) != key) return out;
         out.lines.emplace_back(file.record());
+        out.ids.push_back(file.foundId());
     }
     // A read that failed has ended the operation in the data layer; outside
     // one it ends here the same way: no caller goes on from half the lines.

@@ -3,6 +3,7 @@
 // 20-character table code differs, so table "0001" never takes "00010".
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,8 @@ struct TableLines {
     // Every line of the table: a read that failed on the way ends the
     // operation (FileFailed). No line is not a failure.
     std::vector<records::Record<records::PedidosR>> lines;
+    // Each line's id as the read found it (IndexedFile::foundId), in step.
+    std::vector<std::int64_t> ids;
 };
 
 // A failure of PEDIDOS-R ends the operation as the one failure value

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <optional>
 #include <ostream>
 
 #include "platform/data/record_locks.h"
@@ -201,6 +202,49 @@ TEST(RecordLocks, RecordsLetGoOfTogetherLeaveTheOnesOthersHoldLocked) {
     EXPECT_TRUE(locks->holds(form, 2));
     EXPECT_FALSE(locks->tryLock(other, 2));
     EXPECT_TRUE(locks->tryLock(other, 3));
+}
+
+// Records taken together are all or none: one another station holds is
+// answered, and none of the others is left held; once it is let go, all are
+// taken, and the other station meets each of them held. On the system's
+// locks (here) and on a server's lock session (one statement a take).
+void expectTakenTogetherAllOrNone(RecordLocks& here, RecordLocks& there) {
+    const LockHolder unit{"CAJA1", 921, false}, other{"CAJA2", 922, false};
+    ASSERT_TRUE(there.tryLock(other, 5));
+    EXPECT_EQ(here.tryLockAll(unit, {6, 3, 5, 4}), std::optional<std::int64_t>(5));
+    for (const std::int64_t row : {3, 4, 6}) {
+        EXPECT_FALSE(here.holds(unit, row)) << row;
+        EXPECT_TRUE(there.tryLock(other, row)) << row;
+    }
+    there.unlockAll(other, {3, 4, 5, 6});
+    EXPECT_EQ(here.tryLockAll(unit, {6, 3, 5, 4, 3}), std::nullopt);
+    for (const std::int64_t row : {3, 4, 5, 6}) {
+        EXPECT_TRUE(here.holds(unit, row)) << row;
+        EXPECT_FALSE(there.tryLock(other, row)) << row;
+    }
+    here.unlockAll(unit, {3, 4, 5, 6});
+    for (const std::int64_t row : {3, 4, 5, 6}) EXPECT_TRUE(there.tryLock(other, row)) << row;
+    there.unlockAll(other, {3, 4, 5, 6});
+}
+
+TEST(RecordLocks, RecordsTakenTogetherAreAllOrNone) {
+    TempWorkdir dir;
+    std::error_code why;
+    const auto locks = systemLocks()->forFile(dir.path() / "PRUEBA.DAT", why);
+    ASSERT_TRUE(locks) << why.message();
+    // Two stations of one process: the holder table keeps them apart.
+    expectTakenTogetherAllOrNone(*locks, *locks);
+}
+
+TEST(RecordLocks, RecordsTakenTogetherOnTheServerAreAllOrNone) {
+    if (!onServer()) GTEST_SKIP() << "the server's advisory locks";
+    const std::string server = ostrel::testing::testServer();
+    const std::string apart = server + (server.find('?') == std::string::npos ? "?" : "&") + "application_name=otra";
+    std::error_code why;
+    const auto here = serverLocks(server)->forFile("PRUEBA_JUNTOS", why);
+    const auto there = serverLocks(apart)->forFile("PRUEBA_JUNTOS", why);
+    ASSERT_TRUE(here && there);
+    expectTakenTogetherAllOrNone(*here, *there);
 }
 
 // On the server, records let go of together go back in one statement: a
