@@ -32,6 +32,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -127,6 +128,19 @@ inline int runMain(int argc, char** argv) {
     runSpecified();
     benchmark::Shutdown();
     return exitStatus();
+}
+
+// A raw reference that gave no sample (its worker, bench_raw_worker beside
+// the benchmark's program, could not run or ended early) is the running
+// benchmark's error: its ratio would be no figure at all. True when every
+// p99 of `p99s` was measured.
+inline bool rawMeasured(benchmark::State& state, std::initializer_list<double> p99s) {
+    for (const double p99 : p99s)
+        if (!(p99 > 0)) {
+            state.SkipWithError("la referencia cruda no se pudo medir (bench_raw_worker junto al programa)");
+            return false;
+        }
+    return true;
 }
 
 }  // namespace bench

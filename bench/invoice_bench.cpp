@@ -387,6 +387,9 @@ void BM_Issue30Lines(benchmark::State& state) {
         backToSnapshot();
         const Issued issued = runStations(static_cast<int>(state.range(0)), kRounds, true, true);
         if (state.range(0) == kStations) {
+            if (!bench::rawMeasured(state, {rawIssueP99(), rawIssueP99(RawForm::Whole), rawIssueP99(RawForm::OneKey),
+                                             rawIssueP99(RawForm::OneKeyBusy), rawIssueP99(RawForm::Same)}))
+                return;
             state.counters["raw_p99_ms"] = rawIssueP99();
             state.counters["raw_whole_p99_ms"] = rawIssueP99(RawForm::Whole);
             state.counters["raw_onekey_p99_ms"] = rawIssueP99(RawForm::OneKey);

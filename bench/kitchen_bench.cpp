@@ -265,6 +265,7 @@ void sendRounds(benchmark::State& state, bool standIn) {
     static const double busy = bench::p99(
         bench::rawInLine(bench().folder / "raw", {{3, 3, 0}, {0, 30, 3}}, kStations, 25, 1200, bench::RawQueue::Busy));
     static const double same = sameWritesP99();
+    if (!bench::rawMeasured(state, {raw, whole, oneKey, busy, same})) return;
     state.counters["raw_same_p99_ms"] = same;
     state.counters["ratio_same"] = same > 0 ? bench::p99(samples) / same : 0;
     state.counters["raw_p99_ms"] = raw;

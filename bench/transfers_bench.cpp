@@ -232,6 +232,7 @@ void BM_WholeOrderMove30Lines(benchmark::State& state) {
     state.counters["raw_same_p99_ms"] = same;
     atStations(state, move);
     if (state.error_occurred()) return;
+    if (!bench::rawMeasured(state, {raw, oneKey, same})) return;
     state.counters["ratio"] = state.counters["p99_ms"] / raw;
     state.counters["ratio_same"] = same > 0 ? state.counters["p99_ms"] / same : 0;
     state.counters["ratio_onekey"] = state.counters["p99_ms"] / oneKey;
