@@ -338,11 +338,11 @@ void FrmCierreCaja::commonExit() {
     if (purgeDone_)
         showMessage(platform::text::cp("Ventas Borradas y Caja Inicializada con Exito!"), common::kMessageTitle,
                     kStyleExclamation);
-    // A failure told in this action (a stopped station's included, a purge
-    // that stopped) ends it: the printer's Z is not asked for after it; the
-    // next Z, which finishes the closing, asks it.
-    if (zCut() && !purgeStopped_ && !platform::data::writesStopped() && !platform::operation::doomed())
-        REPORTE_FISCAL_Z();
+    // A failure in this action ends it where it is met (a report's form or
+    // the purge raises it), so the printer's Z is never asked after one; a
+    // purge stopped by its own refusal, or a station that stopped writing,
+    // leaves it to the next Z, which finishes the closing.
+    if (zCut() && !purgeStopped_ && !platform::data::writesStopped()) REPORTE_FISCAL_Z();
     closeForm();
 }
 
