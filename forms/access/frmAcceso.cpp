@@ -149,11 +149,19 @@ void FrmAcceso::AUTORIZACION() {
     // A desk file that cannot be read ends the login at its read.
     const auto desk = common::findByKey<Cajas>(*data_, loggedIn.code(Usuarios::defaultDesk));
 
-    // The login goes on: a login record that could not be written is told, once.
-    if (const std::string problem =
+    // A login record that could not be written is told, once. Refused by
+    // the file or the disk (a failure of the files), the login ends there:
+    // nothing is opened, drawn or written after it, and the code stays in
+    // its box for the next try. Refused for the record alone, it goes on.
+    if (const LoginWrite logged =
             writeLoginRecord(*data_, *clock_, fechaSistema_.view(), LoginKind::Entry, loggedIn.text(Usuarios::userName));
-        !problem.empty())
-        notice(problem, kLoginLogTitle);
+        !logged.problem.empty()) {
+        notice(logged.problem, kLoginLogTitle);
+        if (logged.filesFailed) {
+            ctl(txtClave).setFocus();
+            return;
+        }
+    }
 
     if (!desk || desk->digit(Cajas::status) == 1) {
         loggedIn.setCode(Usuarios::defaultDesk, kDeskNone);
@@ -229,7 +237,8 @@ void FrmAcceso::frmAcceso_Closed() {
 
 void FrmAcceso::writeExitRecord(bool showFailure) {
     exitPending_ = false;
-    const std::string problem = writeLoginRecord(*data_, *clock_, fechaSistema_.view(), LoginKind::Exit, lastUserName_);
+    const std::string problem =
+        writeLoginRecord(*data_, *clock_, fechaSistema_.view(), LoginKind::Exit, lastUserName_).problem;
     if (problem.empty()) return;
     if (showFailure) notice(problem, kLoginLogTitle);
     else platform::log::error("LOGIN: no se pudo escribir el registro de salida");

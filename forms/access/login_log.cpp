@@ -32,8 +32,8 @@ std::string refusalOf(const IndexedFile& file, platform::data::FailureKind kind)
     return file.failure(kind).text();
 }
 
-std::string writeLine(const platform::data::DataContext& data, platform::values::Clock& clock,
-                      std::string_view workingDate, LoginKind kind, std::string_view userName) {
+LoginWrite writeLine(const platform::data::DataContext& data, platform::values::Clock& clock,
+                     std::string_view workingDate, LoginKind kind, std::string_view userName) {
     std::string date(workingDate);
     if (auto today = platform::values::readWorkingDate(clock)) date = *today;
     std::string time = "00000000";
@@ -44,10 +44,10 @@ std::string writeLine(const platform::data::DataContext& data, platform::values:
     file.keepOutsideUnits();
     // A missing file is made, but never emptied: another station may be making it too.
     auto opened = file.openCreatingMissing();
-    if (!opened.ok()) return refusalOf(file, platform::data::FailureKind::Read);
+    if (!opened.ok()) return {refusalOf(file, platform::data::FailureKind::Read), true};
 
     records::RecordRef<Login> record(file.area());
-    std::string problem;
+    LoginWrite out;
     for (int step = 0; step < kMaxHundredthSteps && !time.empty(); ++step) {
         record.clear();
         record.setDate(Login::date, date);
@@ -57,27 +57,27 @@ std::string writeLine(const platform::data::DataContext& data, platform::values:
         const auto outcome = file.write();
         if (outcome.ok()) break;
         if (outcome.status != Status::DuplicateKey || step + 1 == kMaxHundredthSteps) {
-            problem = refusalOf(file, platform::data::FailureKind::Write);
+            out = {refusalOf(file, platform::data::FailureKind::Write), outcome.status != Status::DuplicateKey};
             break;
         }
         time = nextHundredth(time);
     }
     (void)file.close();  // the write answered; the close commits nothing
-    if (!problem.empty()) platform::log::error("LOGIN: " + problem);
-    return problem;
+    if (!out.problem.empty()) platform::log::error("LOGIN: " + out.problem);
+    return out;
 }
 
 }  // namespace
 
-std::string writeLoginRecord(const platform::data::DataContext& data, platform::values::Clock& clock,
-                             std::string_view workingDate, LoginKind kind, std::string_view userName) {
+LoginWrite writeLoginRecord(const platform::data::DataContext& data, platform::values::Clock& clock,
+                            std::string_view workingDate, LoginKind kind, std::string_view userName) {
     // An operation of its own: a failure of the file ends this write (its
     // words the caller's notice), not the login.
     platform::operation::Scope own(platform::operation::Scope::Reach::Own);
     try {
         return writeLine(data, clock, workingDate, kind, userName);
     } catch (const platform::data::FileFailed& failed) {
-        return failed.what();  // logged by the data layer
+        return {failed.what(), true};  // logged by the data layer
     }
 }
 

@@ -20,14 +20,22 @@ namespace forms::access {
 
 enum class LoginKind { Entry, Exit };
 
-// Writes one record with the user name (30 characters, blank-padded).
-// Returns what kept it from being written, as the operator is to be told
-// ("Problemas al grabar LOGIN: disco lleno (95)!"), or nothing once written.
-// The record is a log line of its own: a failure to write it is told by the
+// What kept a login record from being written, as the operator is to be
+// told ("Problemas al grabar LOGIN: disco lleno (95)!"); nothing once
+// written. `filesFailed`: the file, the disk or the stopped station refused
+// it (a failure of the files, after which a login writes nothing more),
+// not the record itself (every hundredth of its second taken).
+struct LoginWrite {
+    std::string problem;
+    bool filesFailed = false;
+};
+
+// Writes one record with the user name (30 characters, blank-padded). The
+// record is a log line of its own: a failure to write it is told by the
 // caller where a form is there to show it, and dooms nothing else of the
-// operation that writes it (the login or the logout goes on).
-std::string writeLoginRecord(const platform::data::DataContext& data, platform::values::Clock& clock,
-                      std::string_view workingDate, LoginKind kind, std::string_view userName);
+// operation that writes it.
+LoginWrite writeLoginRecord(const platform::data::DataContext& data, platform::values::Clock& clock,
+                            std::string_view workingDate, LoginKind kind, std::string_view userName);
 
 using common::nextHundredth;
 

@@ -52,32 +52,32 @@ protected:
 
 TEST_F(LoginLog, EntryAndExitCarryTheClocksMoment) {
     createFile();
-    EXPECT_EQ(writeLoginRecord(data, clock, "20261214", LoginKind::Entry, "ANA SUPERVISORA"), "");
+    EXPECT_EQ(writeLoginRecord(data, clock, "20261214", LoginKind::Entry, "ANA SUPERVISORA").problem, "");
     clock.set("20261215", "00051200");
     // After midnight the exit carries its own day, not the working date of the start.
-    EXPECT_EQ(writeLoginRecord(data, clock, "20261214", LoginKind::Exit, "ANA SUPERVISORA"), "");
+    EXPECT_EQ(writeLoginRecord(data, clock, "20261214", LoginKind::Exit, "ANA SUPERVISORA").problem, "");
     EXPECT_EQ(records(), (std::vector<std::string>{"20261214 09300000 ENTRADA|ANA SUPERVISORA",
                                                    "20261215 00051200 SALIDA|ANA SUPERVISORA"}));
 }
 
 TEST_F(LoginLog, SameMomentTakesTheNextHundredthAndLosesNothing) {
     createFile();
-    EXPECT_EQ(writeLoginRecord(data, clock, "20261214", LoginKind::Entry, "ANA"), "");
-    EXPECT_EQ(writeLoginRecord(data, clock, "20261214", LoginKind::Entry, "LUIS"), "");
-    EXPECT_EQ(writeLoginRecord(data, clock, "20261214", LoginKind::Exit, "ANA"), "");
+    EXPECT_EQ(writeLoginRecord(data, clock, "20261214", LoginKind::Entry, "ANA").problem, "");
+    EXPECT_EQ(writeLoginRecord(data, clock, "20261214", LoginKind::Entry, "LUIS").problem, "");
+    EXPECT_EQ(writeLoginRecord(data, clock, "20261214", LoginKind::Exit, "ANA").problem, "");
     EXPECT_EQ(records(), (std::vector<std::string>{"20261214 09300000 ENTRADA|ANA", "20261214 09300000 SALIDA|ANA",
                                                    "20261214 09300001 ENTRADA|LUIS"}));
 }
 
 TEST_F(LoginLog, MissingFileIsCreated) {
-    EXPECT_EQ(writeLoginRecord(data, clock, "20261214", LoginKind::Exit, ""), "");
+    EXPECT_EQ(writeLoginRecord(data, clock, "20261214", LoginKind::Exit, "").problem, "");
     EXPECT_EQ(records(), (std::vector<std::string>{"20261214 09300000 SALIDA|"}));
 }
 
 TEST_F(LoginLog, FailingClockFallsBackToTheWorkingDate) {
     createFile();
     clock.fail();
-    EXPECT_EQ(writeLoginRecord(data, clock, "20261214", LoginKind::Entry, "ANA"), "");
+    EXPECT_EQ(writeLoginRecord(data, clock, "20261214", LoginKind::Entry, "ANA").problem, "");
     EXPECT_EQ(records(), (std::vector<std::string>{"20261214 00000000 ENTRADA|ANA"}));
 }
 

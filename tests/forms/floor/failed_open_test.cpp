@@ -125,10 +125,11 @@ TEST_F(FailedReadOpens, ADocumentsFileThatFailsToOpenNeverTakesTheTableForAFreeO
     EXPECT_EQ(next.exitStatus, 0) << next.transcript << next.diagnostics;
 }
 
-// The login record is a log line of its own: a LOGIN file that fails to
-// open as it is written is told once, in the one shape, and the session
-// goes on sound: the table paid from the floor that login opened is paid.
-TEST_F(FailedReadOpens, AFailedLoginRecordIsToldOnceAndTheSessionGoesOnSound) {
+// A LOGIN file that fails to open as the login record is written is told
+// once, in the one shape, and the login ends there (no floor opened after
+// it); the code still in its box, the next try logs in and the session goes
+// on sound: the table paid from the floor it opened is paid.
+TEST_F(FailedReadOpens, AFailedLoginRecordEndsTheLoginAndTheNextTryGoesOnSound) {
     // On a server no read the seam can fail is an open of LOGIN (the log
     // shows none), so the open is looked for on this machine's files only.
     if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "no open of LOGIN to fail on a server";
@@ -152,7 +153,8 @@ TEST_F(FailedReadOpens, AFailedLoginRecordIsToldOnceAndTheSessionGoesOnSound) {
     ostrel::testing::ArmedReadFault readFault(static_cast<std::uint64_t>(loginOpen));
     const auto run = station.run(login +
                                  "expect-message Problemas al leer LOGIN: error de entrada/salida al leer (falla "
-                                 "provocada) (92)!\nanswer ok\nexpect-form frmEscogerMesa\n" +
+                                 "provocada) (92)!\nanswer ok\nexpect-form frmAcceso\nclick btnAceptar\n"
+                                 "expect-form frmEscogerMesa\n" +
                                  std::string(kPayTable3));
     readFault.disarm();
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
