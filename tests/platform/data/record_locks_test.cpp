@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <utility>
 
 #include "platform/data/record_locks.h"
 #include "platform/log/log.h"
@@ -236,13 +239,18 @@ TEST(RecordLocks, RecordsTakenTogetherAreAllOrNone) {
     expectTakenTogetherAllOrNone(*locks, *locks);
 }
 
-TEST(RecordLocks, RecordsTakenTogetherOnTheServerAreAllOrNone) {
-    if (!onServer()) GTEST_SKIP() << "the server's advisory locks";
+// The record locks of `table` as two lock sessions of the test server see
+// them: this station's and another's (a connection of its own).
+std::pair<std::shared_ptr<RecordLocks>, std::shared_ptr<RecordLocks>> twoServerSessions(const std::string& table) {
     const std::string server = ostrel::testing::testServer();
     const std::string apart = server + (server.find('?') == std::string::npos ? "?" : "&") + "application_name=otra";
     std::error_code why;
-    const auto here = serverLocks(server)->forFile("PRUEBA_JUNTOS", why);
-    const auto there = serverLocks(apart)->forFile("PRUEBA_JUNTOS", why);
+    return {serverLocks(server)->forFile(table, why), serverLocks(apart)->forFile(table, why)};
+}
+
+TEST(RecordLocks, RecordsTakenTogetherOnTheServerAreAllOrNone) {
+    if (!onServer()) GTEST_SKIP() << "the server's advisory locks";
+    const auto [here, there] = twoServerSessions("PRUEBA_JUNTOS");
     ASSERT_TRUE(here && there);
     expectTakenTogetherAllOrNone(*here, *there);
 }
@@ -251,11 +259,7 @@ TEST(RecordLocks, RecordsTakenTogetherOnTheServerAreAllOrNone) {
 // station on another lock session takes every one of them afterwards.
 TEST(RecordLocks, RecordsLetGoOfTogetherAreFreeForAnotherServerSession) {
     if (!onServer()) GTEST_SKIP() << "the server's advisory locks";
-    const std::string server = ostrel::testing::testServer();
-    const std::string apart = server + (server.find('?') == std::string::npos ? "?" : "&") + "application_name=otra";
-    std::error_code why;
-    const auto here = serverLocks(server)->forFile("PRUEBA_RANGO", why);
-    const auto there = serverLocks(apart)->forFile("PRUEBA_RANGO", why);
+    const auto [here, there] = twoServerSessions("PRUEBA_RANGO");
     ASSERT_TRUE(here && there);
     const LockHolder unit{"CAJA1", 911, false}, other{"CAJA2", 912, false};
     for (const std::int64_t row : {1, 2, 3, 4}) ASSERT_TRUE(here->tryLock(unit, row));
