@@ -15,6 +15,7 @@
 
 #include "forms/closing/z_transfer_run.h"
 #include "forms/common/counters.h"
+#include "forms/common/done_before_failure.h"
 #include "platform/log/log.h"
 #include "platform/values/whole_number.h"
 #include "records/facturas_r.h"
@@ -72,7 +73,11 @@ bool Run::copy() {
                                in_.closingNumber + " (" + counter + "), otro cierre tomo la caja");
         return fail("Problemas al actualizar consecutivos!");
     }
-    return in_.deleteWithoutHistory || writeHistory();
+    if (in_.deleteWithoutHistory || !writeHistory()) return in_.deleteWithoutHistory;
+    // The copies are on file: a failure before the closing is recorded (its
+    // counter, its record) is told after them; the next Z takes the day again.
+    if (!moved_.empty()) common::tellFailuresAfterDone("Histórico de la caja " + in_.desk, "grabado");
+    return true;
 }
 
 // The desk's headers with a non-blank status, each with its lines, as read

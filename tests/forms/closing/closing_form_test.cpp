@@ -275,7 +275,8 @@ TEST(ClosingForm, AZWhileTheCountersAreHeldThenItsRerun) {
     const auto counters = station.find("CONSECUTIVOS", "01");
     const std::string stopped = std::string(kChoose) + kZRun +
                                 "answer yes\n"
-                                "expect-message Problemas al leer CONSECUTIVOS: registro 01 bloqueado por otra estación (99)!\n"
+                                "expect-message Histórico de la caja 01 grabado; no se pudo seguir: Problemas al leer "
+                                "CONSECUTIVOS: registro 01 bloqueado por otra estación (99)!\n"
                                 "answer ok\nexpect-form frmCierreCaja\nclick btnSalir\n";
     {
         platform::data::DataContext other = station.data();

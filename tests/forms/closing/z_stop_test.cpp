@@ -173,10 +173,12 @@ TEST(ZStopped, AtEachReadOfThePurgeToldOnceThenTheNextZFinishesTheDay) {
         const auto boxes = boxesAfterPurgeQuestion(stopped);
         ASSERT_EQ(boxes.size(), 1u) << stopped.transcript;
         const bool recorded = closingRecorded(station);
-        EXPECT_TRUE(std::regex_match(boxes[0], std::regex(std::string(recorded ? "Cierre 00000041 grabado; no se "
-                                                                                 "pudo seguir: "
-                                                                               : "") +
-                                                          "Problemas al leer " + failed + ": .+ \\(\\d\\d\\)!")))
+        // After the closing, the closing; before it, the history copies
+        // already made (the next Z takes them again).
+        const std::string after = recorded ? "Cierre 00000041 grabado; no se pudo seguir: "
+                                           : "(Histórico de la caja 01 grabado; no se pudo seguir: )?";
+        EXPECT_TRUE(std::regex_match(
+            boxes[0], std::regex(after + "Problemas al leer " + failed + ": .+ \\(\\d\\d\\)!")))
             << boxes[0];
         EXPECT_TRUE(noMachinePath(station, boxes[0])) << boxes[0];
         if (!recorded) {
@@ -212,8 +214,11 @@ TEST(ZStopped, ByEachCommitNotMadeSureTheNoticeOnlyThenTheNextZFinishesTheDay) {
         ASSERT_EQ(stopped.exitStatus, 0) << stopped.transcript << stopped.diagnostics;
         const auto boxes = boxesAfterPurgeQuestion(stopped);
         ASSERT_EQ(boxes.size(), 1u) << stopped.transcript;
-        // After the closing's own unit (the third), what was saved first.
-        const std::string notice = std::string(n > 3 ? "Cierre 00000041 grabado; no se pudo seguir: " : "") +
+        // After the closing's own unit (the third), what was saved first;
+        // at that unit, the history copies (the first two units).
+        const std::string notice = std::string(n > 3    ? "Cierre 00000041 grabado; no se pudo seguir: "
+                                               : n == 3 ? "Histórico de la caja 01 grabado; no se pudo seguir: "
+                                                        : "") +
                                    "No se pudo asegurar en disco la última operación (unidad ";
         EXPECT_EQ(boxes[0].rfind(notice, 0), 0u) << boxes[0];
         EXPECT_TRUE(noMachinePath(station, boxes[0])) << boxes[0];
