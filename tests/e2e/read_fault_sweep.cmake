@@ -19,7 +19,8 @@
 #     status) again;
 #   rule e: the failure stops its action: with that box answered and
 #     nothing typed after it, the station shows no further box (but for a
-#     failure of the login record, told while the login goes on); the run
+#     failure of the session's closing login record, told as the session
+#     ends); the run
 #     itself answers the box it stops at and settles before it ends
 #     (sweep_run), so that no second run is needed;
 #   rule c: its books (every record of every shared data file, hashed by

@@ -23,8 +23,9 @@ endif()
 # Records an action writes on its way that are not what it commits: the
 # table's lock record and the login record (a log of the session).
 set(sweep_housekeeping BLOQUEO LOGIN)
-# Files whose failure is told and leaves its action going on: the login
-# record (a log of the session) does not stop the login.
+# Files whose failure is told and leaves its action going on: the
+# session's closing login record (a log of the session) is written as the
+# session ends, after a failure too.
 set(sweep_goes_on LOGIN)
 if(NOT DEFINED sweep_notice)
   set(sweep_notice "No se pudo asegurar en disco la última operación .+")

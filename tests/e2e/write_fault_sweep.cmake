@@ -21,7 +21,7 @@
 #   rule b: no later box of the run names the same failure again;
 #   rule e: the refusal stops its action: with that box answered and
 #     nothing typed after it, the station shows no second box (but for a
-#     refused login record, told while the login goes on); the run itself
+#     refused closing login record, told as the session ends); the run itself
 #     answers the box it stops at and settles before it ends (sweep_run);
 #   rule c: its books (books_report.h) at the end equal a state they had
 #     before the refused write, and the station wrote nothing after its
