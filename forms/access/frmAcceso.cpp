@@ -152,7 +152,8 @@ void FrmAcceso::AUTORIZACION() {
     // A login record that could not be written is told, once. Refused by
     // the file or the disk (a failure of the files), the login ends there:
     // nothing is opened, drawn or written after it, and the code stays in
-    // its box for the next try. Refused for the record alone, it goes on.
+    // its box for the next try. Refused for the record alone, or by the
+    // stopped station (which goes on reading), it goes on.
     if (const LoginWrite logged =
             writeLoginRecord(*data_, *clock_, fechaSistema_.view(), LoginKind::Entry, loggedIn.text(Usuarios::userName));
         !logged.problem.empty()) {

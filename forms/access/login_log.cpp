@@ -44,7 +44,8 @@ LoginWrite writeLine(const platform::data::DataContext& data, platform::values::
     file.keepOutsideUnits();
     // A missing file is made, but never emptied: another station may be making it too.
     auto opened = file.openCreatingMissing();
-    if (!opened.ok()) return {refusalOf(file, platform::data::FailureKind::Read), true};
+    if (!opened.ok())
+        return {refusalOf(file, platform::data::FailureKind::Read), opened.status != Status::StationStopped};
 
     records::RecordRef<Login> record(file.area());
     LoginWrite out;
@@ -57,7 +58,10 @@ LoginWrite writeLine(const platform::data::DataContext& data, platform::values::
         const auto outcome = file.write();
         if (outcome.ok()) break;
         if (outcome.status != Status::DuplicateKey || step + 1 == kMaxHundredthSteps) {
-            out = {refusalOf(file, platform::data::FailureKind::Write), outcome.status != Status::DuplicateKey};
+            // The stopped station's refusal is its own, told once; the
+            // station goes on reading.
+            out = {refusalOf(file, platform::data::FailureKind::Write),
+                   outcome.status != Status::DuplicateKey && outcome.status != Status::StationStopped};
             break;
         }
         time = nextHundredth(time);

@@ -22,9 +22,10 @@ enum class LoginKind { Entry, Exit };
 
 // What kept a login record from being written, as the operator is to be
 // told ("Problemas al grabar LOGIN: disco lleno (95)!"); nothing once
-// written. `filesFailed`: the file, the disk or the stopped station refused
-// it (a failure of the files, after which a login writes nothing more),
-// not the record itself (every hundredth of its second taken).
+// written. `filesFailed`: the file or the disk refused it (a failure of the
+// files, after which a login writes nothing more), not the record itself
+// (every hundredth of its second taken) nor the stopped station (its own
+// refusal, told once).
 struct LoginWrite {
     std::string problem;
     bool filesFailed = false;
