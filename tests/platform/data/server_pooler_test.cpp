@@ -160,7 +160,11 @@ TEST(ServerPooler, APoolerIsRefusedAtStartInItsOwnWords) {
         const std::string pooled = server.through(pooler.port());
         const auto refused = platform::data::checkServer(pooled, contextFor(dir).catalogue.get());
         if (*setting) {
-            EXPECT_EQ(answerAs(direct, "ALTER DATABASE " + db + " RESET statement_timeout"), "");
+            // Asked on a session that starts free of the owner's timeout: on a
+            // busy machine the reset itself can take longer than 1 ms.
+            const std::string untimed =
+                direct + (direct.find('?') == std::string::npos ? "?" : "&") + "options=-c%20statement_timeout%3D0";
+            EXPECT_EQ(answerAs(untimed, "ALTER DATABASE " + db + " RESET statement_timeout"), "");
         }
         ASSERT_TRUE(refused) << pooler.log();
         EXPECT_EQ(*refused, poolerRefusal(pooled));
